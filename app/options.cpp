@@ -1,0 +1,60 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/engine/strings.h"
+
+namespace pouty {
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  ParseResult r;
+  Options& o = r.options;
+  CLI::App app{"pouty: spend time with Nika, play her games, win her over."};
+  app.set_version_flag("--version", std::string("pouty ") + POUTY_VERSION);
+  app.add_option("--data-dir", o.dataDir, "Folder for the save file, cloud copy and caches");
+  app.add_option("--config-dir", o.configDir, "Folder for preferences and settings.yaml");
+  auto* win = app.add_flag("--windowed", o.windowed, "Open in a window");
+  app.add_flag("--fullscreen", o.fullscreen, "Open full screen")->excludes(win);
+  auto* headless = app.add_flag("--headless", o.headless, "Run without a window, as fast as possible");
+  auto* secs = app.add_option("--seconds", o.seconds, "Headless: game seconds to run")
+                   ->check(CLI::NonNegativeNumber)
+                   ->needs(headless);
+  app.add_option("--frames", o.frames, "Headless: frames to run")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(headless)
+      ->excludes(secs);
+  app.add_option("--scenario", o.scenario, "Run a scenario file against the game")->check(CLI::ExistingFile);
+  app.add_option("--seed", o.seed, "Seed the random generators");
+  app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"EN", "Standard"}));
+  std::vector<std::string> sets;
+  app.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)")->take_all();
+  app.add_flag("--list-settings", o.listSettings, "Print every setting with its default and exit");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    r.exitCode = 0;
+    r.message = app.help();
+    return r;
+  } catch (const CLI::CallForVersion&) {
+    r.exitCode = 0;
+    r.message = std::string("pouty ") + POUTY_VERSION + "\n";
+    return r;
+  } catch (const CLI::ParseError& e) {
+    r.exitCode = 2;
+    r.message = Cat("pouty: ", e.what(), " (pouty --help lists the options)\n");
+    return r;
+  }
+  for (auto& s : sets) {
+    auto eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      r.exitCode = 2;
+      r.message = Cat("pouty: --set wants NAME=VALUE, not '", s, "'\n");
+      return r;
+    }
+    o.sets.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+  }
+  return r;
+}
+
+}  // namespace pouty

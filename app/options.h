@@ -1,0 +1,34 @@
+// The command line of pouty, parsed into plain values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pouty {
+
+struct Options {
+  std::string dataDir, configDir;
+  bool headless = false;
+  bool windowed = false, fullscreen = false;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::string scenario;
+  std::optional<unsigned> seed;
+  std::string language;  // "EN", "Standard" or empty (the device decides)
+  std::vector<std::pair<std::string, std::string>> sets;
+  bool listSettings = false;
+};
+
+struct ParseResult {
+  Options options;
+  // Set when the process should exit at once with this code (help, version,
+  // or a bad argument, whose one-line reason is in `message`).
+  std::optional<int> exitCode;
+  std::string message;
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace pouty

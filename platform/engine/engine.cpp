@@ -1,0 +1,654 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/engine/log.h"
+#include "platform/engine/strings.h"
+
+namespace pouty {
+namespace {
+
+Engine* g_current = nullptr;
+
+// Float sums of frame steps drift below exact deadlines (60 steps of 1/60 s
+// are a hair under 1 s); a deadline this close counts as reached.
+constexpr double kTimeSlack = 1e-7;
+
+template <typename T>
+std::vector<T*> Snapshot(const std::vector<std::unique_ptr<T>>& v) {
+  std::vector<T*> out;
+  out.reserve(v.size());
+  for (auto& p : v) out.push_back(p.get());
+  return out;
+}
+
+std::string Describe(const Component* c) {
+  std::string who = c->gameObject() ? c->gameObject()->path() : std::string("?");
+  return Cat(who, " (", typeid(*c).name(), ")");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Engine
+
+Engine::Engine() : scene_(std::make_unique<Scene>("Empty")), previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  Engine* saved = g_current;
+  g_current = this;  // teardown hooks may read Time or start nothing
+  for (GameObject* r : Snapshot(scene_->roots_)) Destroy(r);
+  CleanUp();
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
+  scene_.reset();
+  g_current = (saved == this) ? previous_ : saved;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::AddSystem(EngineSystem* s) {
+  if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+}
+
+void Engine::RemoveSystem(EngineSystem* s) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), s), systems_.end());
+}
+
+void Engine::Step(double dt) {
+  if (!(dt >= 0)) dt = 0;
+  if (dt > time_.maxDeltaTime) dt = time_.maxDeltaTime;
+  TimeState& t = time_;
+  ++t.frameCount;
+  t.unscaledDeltaTime = static_cast<float>(dt);
+  t.unscaledTime += dt;
+  double scaled = dt * t.timeScale;
+  t.deltaTime = static_cast<float>(scaled);
+  t.time += scaled;
+
+  ++passDepth_;
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->PollInput();
+  RunStartPass();
+
+  t.accumulator += scaled;
+  while (t.accumulator + 1e-9 >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
+    t.accumulator -= t.fixedDeltaTime;
+    t.fixedTime += t.fixedDeltaTime;
+    ++fixedStepCount_;
+    t.inFixedStep = true;
+    RunPass(kFixed);
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->PhysicsStep(t.fixedDeltaTime);
+    ResumeWaiters(fixedWaiters_);
+    t.inFixedStep = false;
+  }
+  if (t.accumulator < 0) t.accumulator = 0;
+
+  RunStartPass();
+  RunPass(kUpdate);
+  RunInvocations();
+  ResumeWaiters(frameWaiters_);
+  RunPass(kLate);
+  RunPass(kGui);
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->UiPass();
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->Draw();
+  ResumeWaiters(endWaiters_);
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->EndOfFrame();
+  --passDepth_;
+  CleanUp();
+}
+
+void Engine::RunFrames(int frames, double dt) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
+}
+
+void Engine::RunSeconds(double seconds, double dt) {
+  if (dt <= 0) return;
+  int frames = static_cast<int>(std::llround(seconds / dt));
+  RunFrames(frames, dt);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& pred, double maxSeconds, double dt) {
+  double ran = 0;
+  while (!pred()) {
+    if (ran >= maxSeconds - kTimeSlack || quitRequested_) return false;
+    Step(dt);
+    ran += dt;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error(Cat("Scene '", name, "' is not registered"));
+    return;
+  }
+  pendingScene_ = name;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error(Cat("Scene '", name, "' is not registered"));
+    return false;
+  }
+  if (passDepth_ > 0) {
+    Log::Error("LoadSceneNow called during a frame; use LoadScene, which switches at the frame's end");
+    return false;
+  }
+  SwitchScene(name);
+  return true;
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  for (GameObject* r : Snapshot(scene_->roots_)) Destroy(r);
+  CleanUp();
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
+  scene_ = std::make_unique<Scene>(name);
+  ++passDepth_;
+  builders_[name](*scene_);
+  --passDepth_;
+}
+
+// ---------------------------------------------------------------- tree walks
+
+void Engine::PropagateActivation(GameObject* o, bool nowActive) {
+  ++passDepth_;
+  if (nowActive) {
+    for (Component* c : Snapshot(o->components_)) {
+      if (!o->activeInHierarchy()) break;  // a hook switched it off again
+      if (!c->destroyed_) ActivateComponent(c);
+    }
+    for (GameObject* ch : Snapshot(o->children_)) {
+      if (!o->activeInHierarchy()) break;
+      if (ch->activeSelf_ && ch->parent_ == o) PropagateActivation(ch, true);
+    }
+  } else {
+    for (Component* c : Snapshot(o->components_)) {
+      DeactivateComponent(c);
+      c->StopAllRoutines();
+    }
+    for (GameObject* ch : Snapshot(o->children_))
+      if (ch->activeSelf_ && ch->parent_ == o) PropagateActivation(ch, false);
+  }
+  --passDepth_;
+}
+
+void Engine::ActivateComponent(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
+  }
+  if (c->enabled_ && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    for (Pass p : {kFixed, kUpdate, kLate, kGui}) List(c, p);
+    if (!c->started_) List(c, kStart);
+    c->OnEnable();
+  }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+  if (!c->enabledCalled_) return;
+  c->enabledCalled_ = false;
+  for (int p = 0; p < kPassCount; ++p) Unlist(c, static_cast<Pass>(p));
+  c->OnDisable();
+}
+
+void Engine::DestroyTree(GameObject* o) {
+  for (GameObject* ch : Snapshot(o->children_)) DestroyTree(ch);
+  for (Component* c : Snapshot(o->components_)) {
+    bool awoken = c->awoken_;
+    c->destroyed_ = true;
+    c->StopAllRoutines();
+    for (int p = 0; p < kPassCount; ++p) Unlist(c, static_cast<Pass>(p));
+    for (auto& inv : invocations_)
+      if (inv.target == c) inv.target = nullptr;
+    if (awoken) c->OnDestroy();
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnComponentDestroyed(c);
+  }
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnObjectDestroyed(o);
+}
+
+void Engine::BroadcastTree(GameObject* o, const std::function<void(Component*)>& fn) {
+  if (!o->activeInHierarchy() || o->destroyed_) return;
+  for (Component* c : Snapshot(o->components_))
+    if (c->awoken_ && !c->destroyed_ && o->activeInHierarchy()) fn(c);
+  for (GameObject* ch : Snapshot(o->children_)) BroadcastTree(ch, fn);
+}
+
+// ---------------------------------------------------------------- passes
+
+void Engine::List(Component* c, Pass p) {
+  if (c->slots_[p] >= 0 || !(c->passMask_ & (1u << p))) return;
+  c->slots_[p] = static_cast<int>(passes_[p].size());
+  passes_[p].push_back(c);
+}
+
+void Engine::Unlist(Component* c, Pass p) {
+  int s = c->slots_[p];
+  if (s < 0) return;
+  passes_[p][static_cast<size_t>(s)] = nullptr;
+  c->slots_[p] = -1;
+  passDirty_ = true;
+}
+
+void Engine::RunPass(Pass p) {
+  ++passDepth_;
+  auto& list = passes_[p];
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_) continue;
+    switch (p) {
+      case kFixed: c->FixedUpdate(); break;
+      case kUpdate: c->Update(); break;
+      case kLate: c->LateUpdate(); break;
+      case kGui: c->OnGUI(); break;
+      default: break;
+    }
+  }
+  --passDepth_;
+}
+
+void Engine::RunStartPass() {
+  ++passDepth_;
+  auto& list = passes_[kStart];
+  // Components enabled by a Start join this same pass.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c) continue;
+    Unlist(c, kStart);
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  --passDepth_;
+}
+
+void Engine::Compact() {
+  if (!passDirty_) return;
+  for (int p = 0; p < kPassCount; ++p) {
+    auto& list = passes_[p];
+    size_t w = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]) continue;
+      list[i]->slots_[p] = static_cast<int>(w);
+      list[w++] = list[i];
+    }
+    list.resize(w);
+  }
+  passDirty_ = false;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::Destroy(GameObject* o) {
+  if (!o || o->destroyed_) return;
+  o->destroyed_ = true;
+  if (g_current) g_current->doomedObjects_.push_back(o);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  c->destroyed_ = true;
+  if (g_current) g_current->doomedComponents_.push_back(c);
+}
+
+void Engine::DestroyImmediate(GameObject* o) {
+  if (passDepth_ > 0) {
+    Log::Error("DestroyImmediate called during a frame; use Destroy, which frees at the frame's end");
+    return;
+  }
+  Destroy(o);
+  CleanUp();
+}
+
+void Engine::CleanUp() {
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    // Objects first; drop those whose ancestor goes too (it takes them along).
+    std::vector<GameObject*> objs;
+    objs.swap(doomedObjects_);
+    std::vector<GameObject*> tops;
+    for (GameObject* o : objs) {
+      bool underDoomed = false;
+      for (GameObject* p = o->parent_; p; p = p->parent_)
+        if (p->destroyed_) underDoomed = true;
+      if (!underDoomed && std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+    }
+    for (GameObject* o : tops) {
+      ++passDepth_;
+      if (o->activeInHierarchy()) PropagateActivation(o, false);
+      DestroyTree(o);
+      --passDepth_;
+    }
+    // Frees happen after every OnDestroy of this round ran.
+    for (GameObject* o : tops) {
+      std::unique_ptr<GameObject> owned = o->Detach();
+      Compact();
+      owned.reset();
+    }
+
+    std::vector<Component*> comps;
+    comps.swap(doomedComponents_);
+    for (Component* c : comps) {
+      GameObject* o = c->object_;
+      if (!o) continue;
+      bool goneWithObject = false;
+      for (GameObject* p = o; p; p = p->parent_)
+        if (p->destroyed_) goneWithObject = true;
+      if (goneWithObject) continue;  // freed above or in the next round
+      ++passDepth_;
+      DeactivateComponent(c);
+      c->StopAllRoutines();
+      for (int p = 0; p < kPassCount; ++p) Unlist(c, static_cast<Pass>(p));
+      for (auto& inv : invocations_)
+        if (inv.target == c) inv.target = nullptr;
+      if (c->awoken_) c->OnDestroy();
+      for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnComponentDestroyed(c);
+      --passDepth_;
+      Compact();
+      auto& v = o->components_;
+      auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+      if (it != v.end()) v.erase(it);
+    }
+  }
+  Compact();
+  std::erase_if(invocations_, [](const Invocation& i) { return i.target == nullptr; });
+  if (!pendingScene_.empty() && passDepth_ == 0) {
+    std::string name;
+    name.swap(pendingScene_);
+    SwitchScene(name);
+  }
+}
+
+// ---------------------------------------------------------------- app events
+
+void Engine::SetPaused(bool paused) {
+  paused_ = paused;
+  for (GameObject* r : Snapshot(scene_->roots_))
+    BroadcastTree(r, [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::NotifyQuit() {
+  for (GameObject* r : Snapshot(scene_->roots_))
+    BroadcastTree(r, [](Component* c) { c->OnApplicationQuit(); });
+}
+
+void Engine::RequestQuit(int code) {
+  quitRequested_ = true;
+  exitCode_ = code;
+}
+
+// ---------------------------------------------------------------- routines
+
+void detail::EnqueueWait(RoutineState* root, std::coroutine_handle<> h, WaitKind kind,
+                         double amount, std::function<bool()> until) {
+  Engine* e = Engine::Current();
+  if (!root || !e) {
+    Log::Error("A routine waited without being started by StartRoutine; it will never resume");
+    return;
+  }
+  if (root->stopped) return;  // its frame is destroyed once it returns to the engine
+  Engine::Waiter w{root->self, h, kind, 0, e->time_.frameCount, std::move(until)};
+  switch (kind) {
+    case WaitKind::Seconds:
+      w.until = (e->time_.inFixedStep ? e->time_.fixedTime : e->time_.time) + amount;
+      e->frameWaiters_.push_back(std::move(w));
+      break;
+    case WaitKind::SecondsRealtime:
+      w.until = e->time_.unscaledTime + amount;
+      e->frameWaiters_.push_back(std::move(w));
+      break;
+    case WaitKind::FixedStep:
+      w.frame = e->fixedStepCount_;
+      e->fixedWaiters_.push_back(std::move(w));
+      break;
+    case WaitKind::EndOfFrame:
+      e->endWaiters_.push_back(std::move(w));
+      break;
+    default:
+      e->frameWaiters_.push_back(std::move(w));
+      break;
+  }
+}
+
+void Engine::Resume(const std::shared_ptr<RoutineState>& s, std::coroutine_handle<> h) {
+  if (s->stopped) return;
+  ++s->running;
+  h.resume();
+  --s->running;
+  if (s->running > 0) return;
+  bool finished = s->routine.done();
+  if (!finished && !s->stopped) return;
+  if (finished && s->routine.valid() && s->routine.handle().promise().error) {
+    try {
+      std::rethrow_exception(s->routine.handle().promise().error);
+    } catch (const std::exception& ex) {
+      Log::Error(Cat("Routine of ", s->owner ? Describe(s->owner) : "?", " failed: ", ex.what()));
+    } catch (...) {
+      Log::Error(Cat("Routine of ", s->owner ? Describe(s->owner) : "?", " failed"));
+    }
+  }
+  s->stopped = true;
+  if (s->owner) {
+    auto& v = s->owner->routines_;
+    auto it = std::find(v.begin(), v.end(), s);
+    if (it != v.end()) v.erase(it);
+  }
+  s->routine.Reset();
+}
+
+void Engine::ResumeWaiters(std::vector<Waiter>& list) {
+  ++passDepth_;
+  const size_t n = list.size();
+  size_t keep = 0;
+  const TimeState& t = time_;
+  for (size_t i = 0; i < n; ++i) {
+    Waiter w = std::move(list[i]);
+    std::shared_ptr<RoutineState> s = w.root.lock();
+    if (!s || s->stopped) continue;
+    bool ready = false;
+    switch (w.kind) {
+      case WaitKind::Frame: ready = t.frameCount > w.frame; break;
+      case WaitKind::Seconds: ready = t.frameCount > w.frame && t.time + kTimeSlack >= w.until; break;
+      case WaitKind::SecondsRealtime:
+        ready = t.frameCount > w.frame && t.unscaledTime + kTimeSlack >= w.until;
+        break;
+      case WaitKind::Until: ready = t.frameCount > w.frame && w.pred(); break;
+      case WaitKind::FixedStep: ready = fixedStepCount_ > w.frame; break;
+      case WaitKind::EndOfFrame: ready = true; break;
+    }
+    if (!ready) {
+      list[keep++] = std::move(w);
+      continue;
+    }
+    Resume(s, w.handle);
+  }
+  // Waits begun during this walk sit after position n; they keep their order
+  // behind the older ones.
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(keep),
+             list.begin() + static_cast<std::ptrdiff_t>(n));
+  --passDepth_;
+}
+
+size_t Engine::waitingRoutineCount() const {
+  size_t n = 0;
+  for (auto* l : {&frameWaiters_, &fixedWaiters_, &endWaiters_})
+    for (auto& w : *l)
+      if (auto s = w.root.lock(); s && !s->stopped) ++n;
+  return n;
+}
+
+void Engine::RunInvocations() {
+  ++passDepth_;
+  const size_t n = invocations_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Invocation& inv = invocations_[i];
+    if (!inv.target || inv.frame >= time_.frameCount || time_.time + kTimeSlack < inv.due) continue;
+    Component* c = inv.target;
+    std::string name = inv.name;
+    if (inv.repeat > 0) {
+      inv.due += inv.repeat;
+    } else {
+      inv.target = nullptr;
+    }
+    // Calls due while the object is inactive are skipped, as routines are.
+    if (c->gameObject()->activeInHierarchy() && !c->destroyed_) c->Call(name);
+  }
+  std::erase_if(invocations_, [](const Invocation& i) { return i.target == nullptr; });
+  --passDepth_;
+}
+
+// ---------------------------------------------------------------- Component
+
+Component::~Component() {
+  for (auto& s : routines_) {
+    s->stopped = true;
+    s->routine.Reset();
+  }
+}
+
+Transform& Component::transform() const { return object_->transform; }
+const std::string& Component::name() const { return object_->name; }
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  Engine* e = Engine::Current();
+  if (!e || !object_ || destroyed_ || !object_->activeInHierarchy()) return;
+  if (on)
+    e->ActivateComponent(this);
+  else
+    e->DeactivateComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+}
+
+// The base hooks take their component out of the pass for good: only
+// overriding components are ticked.
+void Component::FixedUpdate() {
+  passMask_ &= ~(1u << Engine::kFixed);
+  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kFixed);
+}
+void Component::Update() {
+  passMask_ &= ~(1u << Engine::kUpdate);
+  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kUpdate);
+}
+void Component::LateUpdate() {
+  passMask_ &= ~(1u << Engine::kLate);
+  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kLate);
+}
+void Component::OnGUI() {
+  passMask_ &= ~(1u << Engine::kGui);
+  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kGui);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (!routine.valid()) return {};
+  if (destroyed_ || !object_ || !object_->activeInHierarchy()) {
+    Log::Warning(Cat("Routine couldn't be started because the game object '",
+                     object_ ? object_->name : std::string("?"), "' is inactive"));
+    return {};
+  }
+  auto s = std::make_shared<RoutineState>();
+  s->routine = std::move(routine);
+  s->owner = this;
+  s->self = s;
+  s->routine.handle().promise().root = s.get();
+  routines_.push_back(s);
+  Engine::Resume(s, s->routine.handle());
+  return RoutineHandle(s);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+  auto s = handle.state().lock();
+  if (!s || s->owner != this || s->stopped) return;
+  s->stopped = true;
+  auto it = std::find(routines_.begin(), routines_.end(), s);
+  if (it != routines_.end()) routines_.erase(it);
+  if (s->running == 0) s->routine.Reset();
+}
+
+void Component::StopAllRoutines() {
+  std::vector<std::shared_ptr<RoutineState>> all;
+  all.swap(routines_);
+  for (auto& s : all) {
+    s->stopped = true;
+    if (s->running == 0) s->routine.Reset();
+  }
+}
+
+int Component::runningRoutineCount() const { return static_cast<int>(routines_.size()); }
+
+bool RoutineHandle::running() const {
+  auto s = s_.lock();
+  return s && !s->stopped;
+}
+
+void Component::Handle(std::string name, std::function<void()> fn) {
+  handlers_[std::move(name)] = std::move(fn);
+}
+
+bool Component::HasHandler(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
+
+bool Component::Call(std::string_view name) {
+  auto it = handlers_.find(name);
+  if (it == handlers_.end()) return false;
+  auto fn = it->second;  // the handler may replace itself
+  fn();
+  return true;
+}
+
+void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1); }
+
+void Component::InvokeRepeating(std::string_view name, float delay, float repeat) {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  if (!HasHandler(name)) {
+    Log::Warning(Cat("Trying to Invoke method: ", object_ ? object_->name : "?", ".", name,
+                     " couldn't be called."));
+    return;
+  }
+  double now = e->time_.inFixedStep ? e->time_.fixedTime : e->time_.time;
+  e->invocations_.push_back(
+      {this, std::string(name), now + (delay > 0 ? delay : 0), repeat, e->time_.frameCount, e->invokeSeq_++});
+}
+
+void Component::CancelInvoke() {
+  if (Engine* e = Engine::Current())
+    for (auto& i : e->invocations_)
+      if (i.target == this) i.target = nullptr;
+}
+
+void Component::CancelInvoke(std::string_view name) {
+  if (Engine* e = Engine::Current())
+    for (auto& i : e->invocations_)
+      if (i.target == this && i.name == name) i.target = nullptr;
+}
+
+bool Component::IsInvoking() const {
+  if (Engine* e = Engine::Current())
+    for (auto& i : e->invocations_)
+      if (i.target == this) return true;
+  return false;
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+  if (Engine* e = Engine::Current())
+    for (auto& i : e->invocations_)
+      if (i.target == this && i.name == name) return true;
+  return false;
+}
+
+}  // namespace pouty
