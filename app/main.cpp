@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   }
 
   Engine engine;
-  engine.time().maxDeltaTime = static_cast<float>(Settings::Get().max_delta_time);
+  engine.time().maxDeltaTime = Settings::Get().max_delta_time;
   engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
   engine.RegisterScene("Main", BuildMainScene);
   engine.LoadSceneNow("Main");

@@ -67,7 +67,7 @@ struct TimeState {
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
-  float maxDeltaTime = 0.1f;
+  double maxDeltaTime = 0.1;
   int64_t frameCount = 0;
   bool inFixedStep = false;
   double accumulator = 0;

@@ -94,6 +94,13 @@ class Routine {
   Handle h_;
 };
 
+// A nested routine hands control back to the routine awaiting it; a top-level
+// one returns to whoever resumed it (the engine, or StartRoutine).
+inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto c = h.promise().continuation) return c;
+  return std::noop_coroutine();
+}
+
 // What a component keeps of a started routine; StopRoutine takes it back.
 class RoutineHandle {
  public:
