@@ -20,6 +20,9 @@
 //   its components and destroys their frames, locals included. Disabling one
 //   component does not. A routine may deactivate its own object: its frame
 //   is destroyed as soon as it next suspends, and it never resumes.
+// - A coroutine lambda keeps its captures in the lambda object, not in the
+//   routine's frame: start member or free functions (parameters are copied
+//   into the frame), or keep the lambda alive as long as the routine runs.
 // - An exception escaping a routine is logged as an error and ends it; a
 //   nested routine's exception is rethrown in its caller.
 #pragma once
