@@ -1,0 +1,7 @@
+#include "core/saved_float.h"
+
+namespace pouty {
+
+SavedFloat::SavedFloat(float start) : SavedValue(start) {}
+
+}  // namespace pouty
