@@ -1,0 +1,173 @@
+// Every picture under content/art/ must decode with SDL2_image's built-in SVG
+// rasteriser, which silently skips what it cannot draw: a file can "load" and
+// still be blank or missing its shading. These tests read each file the way
+// the game does and also refuse the SVG features that rasteriser ignores.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ArtDir() { return fs::path(POUTY_SOURCE_DIR) / "content" / "art"; }
+
+std::vector<fs::path> SvgFiles(const fs::path& dir) {
+  std::vector<fs::path> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Decodes like the game and converts to RGBA32 so the alpha can be read.
+Surface Decode(const fs::path& p) {
+  Surface raw(IMG_Load(p.string().c_str()));
+  if (!raw) return nullptr;
+  return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+struct AlphaCount {
+  long visible = 0;  // at least half covered
+  long opaque = 0;
+  long transparent = 0;
+  long total = 0;
+};
+
+AlphaCount CountAlpha(SDL_Surface* s) {
+  AlphaCount c;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 a = row[x * 4 + 3];
+      if (a >= 128) ++c.visible;
+      if (a >= 250) ++c.opaque;
+      if (a == 0) ++c.transparent;
+      ++c.total;
+    }
+  }
+  SDL_UnlockSurface(s);
+  return c;
+}
+
+std::string TestName(const fs::path& p) {
+  std::string n = fs::relative(p, ArtDir()).replace_extension().string();
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
+class ArtFile : public testing::TestWithParam<fs::path> {
+ protected:
+  static void SetUpTestSuite() { SDL_Init(0); }
+};
+
+TEST_P(ArtFile, DecodesToAVisiblePicture) {
+  Surface s = Decode(GetParam());
+  ASSERT_TRUE(s) << IMG_GetError();
+  ASSERT_GT(s->w, 0);
+  ASSERT_GT(s->h, 0);
+  AlphaCount c = CountAlpha(s.get());
+  // The smallest part, the closed mouth, is a short line of a few dozen pixels.
+  EXPECT_GT(c.visible, 40) << "nearly nothing was drawn";
+}
+
+// Features the rasteriser drops without an error, and the one it gets wrong:
+// gradients in bounding-box units with plain numbers come out as a hard edge.
+TEST_P(ArtFile, UsesOnlyWhatTheLoaderDraws) {
+  const std::string text = ReadText(GetParam());
+  struct Rule {
+    const char* token;
+    const char* why;
+  };
+  const Rule forbidden[] = {
+      {"<text", "text is not rendered; draw shapes"},
+      {"<use", "references are not resolved"},
+      {"<symbol", "symbols are not rendered"},
+      {"<image", "embedded or external images are not rendered"},
+      {"<filter", "filters are ignored"},
+      {"filter=", "filters are ignored"},
+      {"<mask", "masks are ignored"},
+      {"mask=", "masks are ignored"},
+      {"<clipPath", "clip paths are ignored"},
+      {"clip-path", "clip paths are ignored"},
+      {"class=", "CSS classes are ignored"},
+      {"<style", "style sheets are ignored"},
+      {"xlink:href", "references are not resolved"},
+  };
+  for (const Rule& r : forbidden)
+    EXPECT_EQ(text.find(r.token), std::string::npos) << r.token << ": " << r.why;
+
+  for (const char* tag : {"<linearGradient", "<radialGradient"}) {
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+      std::string head = text.substr(at, text.find('>', at) - at);
+      EXPECT_NE(head.find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
+          << "gradient without userSpaceOnUse: " << head;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ArtFile, testing::ValuesIn(SvgFiles(ArtDir())),
+                         [](const testing::TestParamInfo<fs::path>& i) { return TestName(i.param); });
+
+class ArtSet : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { SDL_Init(0); }
+};
+
+// The puppet is drawn by stacking parts at one position, so a part on another
+// canvas would be misplaced on screen; the character scene loads these names.
+TEST_F(ArtSet, PuppetPartsShareOneCanvas) {
+  Surface preview = Decode(ArtDir() / "nika" / "nika_preview.svg");
+  ASSERT_TRUE(preview) << IMG_GetError();
+  for (const char* part : {"hair_back", "legs", "body", "arm_left", "arm_right", "head", "eyes_open",
+                           "eyes_closed", "brows_neutral", "brows_angry", "mouth_closed", "mouth_half",
+                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front"})
+    EXPECT_TRUE(fs::exists(ArtDir() / "nika" / (std::string(part) + ".svg"))) << part << " is missing";
+  for (const auto& p : SvgFiles(ArtDir() / "nika")) {
+    Surface s = Decode(p);
+    ASSERT_TRUE(s) << p;
+    EXPECT_EQ(s->w, preview->w) << p;
+    EXPECT_EQ(s->h, preview->h) << p;
+  }
+}
+
+// Rooms fill the screen behind everything: a hole would show the clear colour.
+TEST_F(ArtSet, RoomsAreFullHdAndOpaque) {
+  const auto rooms = SvgFiles(ArtDir() / "room");
+  ASSERT_EQ(rooms.size(), 4u);
+  for (const auto& p : rooms) {
+    Surface s = Decode(p);
+    ASSERT_TRUE(s) << p;
+    EXPECT_EQ(s->w, 1920) << p;
+    EXPECT_EQ(s->h, 1080) << p;
+    AlphaCount c = CountAlpha(s.get());
+    EXPECT_EQ(c.opaque, c.total) << p;
+  }
+}
+
+}  // namespace
