@@ -76,6 +76,7 @@ class CommandRegistry {
 
 // What a running command sees of its block.
 struct CommandContext {
+  CommandContext(Flowchart& f, std::string block) : flowchart(f), blockName(std::move(block)) {}
   Flowchart& flowchart;
   std::string blockName;
   int index = 0;  // of the command being run

@@ -59,6 +59,9 @@ struct FlowchartDefinition {
   std::string file;
   std::vector<Variable> variables;  // declared defaults, in file order
   std::vector<SourceLocation> variableWhere;
+  // Declared but wrongly (bad type or default): already reported, so their
+  // uses are not reported again.
+  std::vector<std::string> brokenVariables;
   std::vector<Block> blocks;
   std::vector<StoryLine> lines;  // in story order
 
@@ -137,7 +140,6 @@ class Flowchart : public Component {
  private:
   struct Run;
   struct Shared;
-  Routine RunBlock(int blockIndex, std::shared_ptr<Run> run);
   Routine RunBody(std::shared_ptr<Run> run);
   bool Claim(int blockIndex, const std::shared_ptr<Run>& run);
 

@@ -3,10 +3,12 @@
 // at the moment the command runs).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace pouty {
 
@@ -47,5 +49,12 @@ using IntegerData = ValueData<int>;
 using FloatData = ValueData<float>;
 using BooleanData = ValueData<bool>;
 using StringData = ValueData<std::string>;  // text; `{$name}` substituted when read
+
+// Replaces each "{$name}" in `text` with lookup(name); a name the lookup
+// does not know (nullopt) is left as written.
+std::string SubstituteText(std::string_view text,
+                           const std::function<std::optional<std::string>(std::string_view)>& lookup);
+// The names referenced as "{$name}" in `text`, in order of first use.
+std::vector<std::string> ReferencedVariables(std::string_view text);
 
 }  // namespace pouty
