@@ -1,0 +1,57 @@
+// Picture: an image the game draws (a sprite in engine terms), loaded by its
+// content path ("art/placeholder.svg") or made from bytes in memory (a
+// downloaded banner). Pictures are shared and cached by path; the renderer
+// backend decodes them when first drawn. SVG pictures are rasterised at the
+// size they are drawn, so they stay sharp on every screen.
+//
+// The natural size is read from the file's header (PNG, JPEG, SVG) without
+// decoding, so layout (preserve aspect) works headless too.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pouty {
+
+enum class PictureFormat { Unknown, Png, Jpeg, Svg };
+
+class Picture {
+ public:
+  // A content path, relative to Paths::ContentDir() (absolute paths are taken
+  // as they are). nullptr, with a logged error, when it cannot be read.
+  static std::shared_ptr<Picture> Load(const std::string& path);
+  // From encoded bytes (PNG, JPEG or SVG). nullptr when the format is unknown.
+  static std::shared_ptr<Picture> FromBytes(std::vector<uint8_t> bytes, std::string name = "memory");
+  // Drops cached pictures nobody else holds (the engine's resource unload).
+  static void UnloadUnused();
+  static size_t cachedCount();
+
+  const std::string& name() const { return name_; }
+  uint64_t id() const { return id_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PictureFormat format() const { return format_; }
+  bool vector() const { return format_ == PictureFormat::Svg; }
+  // World size of one picture pixel is 1 / pixelsPerUnit.
+  float pixelsPerUnit = 100.f;
+  // The encoded file, kept for the backend to decode.
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+  // Reads the format and natural size from the first bytes; false when the
+  // header is not one of ours.
+  static bool ReadHeader(const std::vector<uint8_t>& bytes, PictureFormat* format, int* w, int* h);
+
+ private:
+  std::string name_;
+  uint64_t id_ = 0;
+  int width_ = 0, height_ = 0;
+  PictureFormat format_ = PictureFormat::Unknown;
+  std::vector<uint8_t> bytes_;
+};
+
+using PictureRef = std::shared_ptr<Picture>;
+
+}  // namespace pouty

@@ -1,0 +1,50 @@
+// Renderer: the one drawing interface. The SDL2 backend draws for real; the
+// null backend records each call so tests read what would be on screen.
+//
+// Coordinates are screen pixels, origin at the bottom left, y upward; the
+// SDL backend flips y. A frame is BeginFrame, draw calls (clipped to the
+// innermost PushClip), then Present, which the window loop calls after the
+// engine's frame so screenshots can read the finished picture first.
+//
+// Text is drawn one line at a time; TextLayout (text_layout.h) wraps and
+// aligns with the backend's own metrics, so headless layout and the window
+// agree on where lines break as far as the metrics do.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/math.h"
+#include "platform/render/picture.h"
+#include "platform/render/render_types.h"
+
+namespace pouty {
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void FillRect(const RectF& r, Color color, float cornerRadius = 0) = 0;
+  virtual void DrawPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options = {}) = 0;
+  // Corner colours in the order bottom-left, top-left, top-right, bottom-right.
+  virtual void DrawGradient(const RectF& r, const Color corners[4]) = 0;
+  // One line of UTF-8 text whose top-left corner is at `topLeft`.
+  virtual void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) = 0;
+  virtual float MeasureText(std::string_view utf8, int pixelSize) = 0;
+  virtual float LineHeight(int pixelSize) = 0;
+  virtual void PushClip(const RectF& r) = 0;
+  virtual void PopClip() = 0;
+  virtual void Present() = 0;
+  // PNG of the frame drawn so far. False (with a reason) when there are no pixels.
+  virtual bool SaveScreenshot(const std::string& path, std::string* error) = 0;
+  // Size of what is drawn on, in pixels.
+  virtual int outputWidth() const = 0;
+  virtual int outputHeight() const = 0;
+
+  // The renderer drawing this process's frames (nullptr: nothing draws).
+  static Renderer* Current();
+  static void Install(Renderer* renderer);
+};
+
+}  // namespace pouty

@@ -1,0 +1,267 @@
+#include "platform/render/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/engine/log.h"
+#include "platform/engine/strings.h"
+
+namespace pouty {
+namespace {
+
+// Textures not drawn for this many frames are freed.
+constexpr long kKeepFrames = 120;
+// SVG pictures are rasterised at sizes rounded up to this step, so a widget
+// that animates its size does not rasterise on every frame.
+constexpr int kSvgStep = 16;
+
+Uint8 B(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+SDL_Color C(Color c) { return {B(c.r), B(c.g), B(c.b), B(c.a)}; }
+
+}  // namespace
+
+SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::string& driver, std::string* error) {
+  if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+  Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r && vsync) r = SDL_CreateRenderer(window, -1, 0);
+  if (!r && error) *error = SDL_GetError();
+  return r;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(r_, &w_, &h_);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
+  for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlRenderer::Font(int size) {
+  size = std::clamp(size, 1, 512);
+  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
+  if (fontFailed_) return nullptr;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+  if (!f) {
+    fontFailed_ = true;  // say it once, not every frame
+    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
+    return nullptr;
+  }
+  fonts_[size] = f;
+  return f;
+}
+
+SDL_FRect SdlRenderer::Flip(const RectF& r) const {
+  return {r.x, static_cast<float>(h_) - r.y - r.h, r.w, r.h};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  ++frame_;
+  SDL_GetRendererOutputSize(r_, &w_, &h_);
+  clips_.clear();
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, B(clear.r), B(clear.g), B(clear.b), 255);
+  SDL_RenderClear(r_);
+  if (frame_ % 30 == 0) Evict();
+}
+
+void SdlRenderer::Evict() {
+  auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kKeepFrames; };
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (old(it->second)) {
+      SDL_DestroyTexture(it->second.tex);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (old(it->second)) {
+      SDL_DestroyTexture(it->second.tex);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::FillRect(const RectF& r, Color c, float radius) {
+  if (r.empty() || c.a <= 0) return;
+  radius = std::min({radius, r.w / 2, r.h / 2});
+  if (radius < 1) {
+    SDL_FRect f = Flip(r);
+    SDL_SetRenderDrawColor(r_, B(c.r), B(c.g), B(c.b), B(c.a));
+    SDL_RenderFillRectF(r_, &f);
+    return;
+  }
+  // A fan around the centre through the four rounded corners.
+  SDL_FRect f = Flip(r);
+  SDL_Color col = C(c);
+  const int seg = 6;
+  std::vector<SDL_Vertex> v;
+  v.push_back({{f.x + f.w / 2, f.y + f.h / 2}, col, {0, 0}});
+  const float cx[4] = {f.x + f.w - radius, f.x + radius, f.x + radius, f.x + f.w - radius};
+  const float cy[4] = {f.y + radius, f.y + radius, f.y + f.h - radius, f.y + f.h - radius};
+  for (int k = 0; k < 4; ++k) {
+    float start = -Mathf::PI / 2 - static_cast<float>(k) * Mathf::PI / 2;  // y down: corners clockwise on screen
+    for (int i = 0; i <= seg; ++i) {
+      float a = start + static_cast<float>(i) / seg * (-Mathf::PI / 2);
+      v.push_back({{cx[k] + std::cos(a) * radius, cy[k] + std::sin(a) * radius}, col, {0, 0}});
+    }
+  }
+  std::vector<int> idx;
+  int n = static_cast<int>(v.size()) - 1;
+  for (int i = 1; i <= n; ++i) {
+    idx.push_back(0);
+    idx.push_back(i);
+    idx.push_back(i == n ? 1 : i + 1);
+  }
+  SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h) {
+  int qw = 0, qh = 0;
+  if (p.vector()) {
+    qw = std::clamp((w + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
+    qh = std::clamp((h + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
+  }
+  auto key = std::make_tuple(p.id(), qw, qh);
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
+    SDL_Surface* s = p.vector() ? IMG_LoadSizedSVG_RW(rw, qw, qh) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    Cached c;
+    if (!s) {
+      Log::Error(Cat("Picture '", p.name(), "' cannot be decoded: ", IMG_GetError()));
+    } else {
+      c.tex = SDL_CreateTextureFromSurface(r_, s);
+      c.w = s->w;
+      c.h = s->h;
+      SDL_FreeSurface(s);
+      if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+    }
+    it = pictures_.emplace(key, c).first;  // a failed decode is cached too, so it is reported once
+  }
+  it->second.lastUsed = frame_;
+  return it->second.tex ? &it->second : nullptr;
+}
+
+void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
+  if (dst.empty() || tint.a <= 0) return;
+  float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
+  Cached* c = PictureTexture(p, static_cast<int>(std::ceil(fullW)), static_cast<int>(std::ceil(fullH)));
+  if (!c) return;
+  SDL_Rect src{static_cast<int>(std::lround(o.source.x * static_cast<float>(c->w))),
+               static_cast<int>(std::lround((1 - o.source.y - o.source.h) * static_cast<float>(c->h))),
+               static_cast<int>(std::lround(o.source.w * static_cast<float>(c->w))),
+               static_cast<int>(std::lround(o.source.h * static_cast<float>(c->h)))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));
+  SDL_SetTextureAlphaMod(c->tex, B(tint.a));
+  SDL_FRect f = Flip(dst);
+  int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(r_, c->tex, &src, &f, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
+  if (r.empty()) return;
+  SDL_FRect f = Flip(r);
+  Color mid{(k[0].r + k[1].r + k[2].r + k[3].r) / 4, (k[0].g + k[1].g + k[2].g + k[3].g) / 4,
+            (k[0].b + k[1].b + k[2].b + k[3].b) / 4, (k[0].a + k[1].a + k[2].a + k[3].a) / 4};
+  // Screen y is flipped: bottom-left is (x, y + h) in SDL's space.
+  SDL_Vertex v[5] = {{{f.x, f.y + f.h}, C(k[0]), {0, 0}},
+                     {{f.x, f.y}, C(k[1]), {0, 0}},
+                     {{f.x + f.w, f.y}, C(k[2]), {0, 0}},
+                     {{f.x + f.w, f.y + f.h}, C(k[3]), {0, 0}},
+                     {{f.x + f.w / 2, f.y + f.h / 2}, C(mid), {0, 0}}};
+  const int idx[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+  SDL_RenderGeometry(r_, nullptr, v, 5, idx, 12);
+}
+
+void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Color color) {
+  if (s.empty() || color.a <= 0) return;
+  auto key = std::make_pair(size, std::string(s));
+  auto it = text_.find(key);
+  if (it == text_.end()) {
+    Cached c;
+    if (TTF_Font* font = Font(size)) {
+      // Drawn white once; colour and alpha are applied per draw.
+      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
+        c.tex = SDL_CreateTextureFromSurface(r_, surf);
+        c.w = surf->w;
+        c.h = surf->h;
+        SDL_FreeSurface(surf);
+      }
+    }
+    it = text_.emplace(std::move(key), c).first;
+  }
+  Cached& c = it->second;
+  c.lastUsed = frame_;
+  if (!c.tex) return;
+  SDL_SetTextureColorMod(c.tex, B(color.r), B(color.g), B(color.b));
+  SDL_SetTextureAlphaMod(c.tex, B(color.a));
+  SDL_FRect f{std::round(topLeft.x), std::round(static_cast<float>(h_) - topLeft.y), static_cast<float>(c.w),
+              static_cast<float>(c.h)};
+  SDL_RenderCopyF(r_, c.tex, nullptr, &f);
+}
+
+float SdlRenderer::MeasureText(std::string_view s, int size) {
+  TTF_Font* f = Font(size);
+  if (!f || s.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  return static_cast<float>(w);
+}
+
+float SdlRenderer::LineHeight(int size) {
+  TTF_Font* f = Font(size);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(size) * 1.2f;
+}
+
+void SdlRenderer::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
+  SDL_FRect f = Flip(clips_.back());
+  SDL_Rect c{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+             static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+  if (c.w <= 0 || c.h <= 0) c = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(r_, &c);
+}
+
+void SdlRenderer::PushClip(const RectF& r) {
+  RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
+  clips_.push_back(RectF::Intersect(clips_.empty() ? whole : clips_.back(), r));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(r_); }
+
+bool SdlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+  bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok && error) *error = SDL_GetError();
+  SDL_FreeSurface(s);
+  ApplyClip();
+  return ok;
+}
+
+}  // namespace pouty

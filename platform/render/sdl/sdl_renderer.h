@@ -1,0 +1,71 @@
+// SdlRenderer: the Renderer on an SDL2 renderer, with pictures through
+// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf.
+// Text lines and pictures become textures cached by content; entries not
+// drawn for a while are freed, so changing counters do not pile up.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace pouty {
+
+class SdlRenderer : public Renderer {
+ public:
+  // Takes an SDL renderer it does not own. `fontPath`: a TrueType file.
+  SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Creates an SDL renderer for `window` (vsync when asked and offered;
+  // `driver` empty lets SDL choose). nullptr with `error` on failure.
+  static SDL_Renderer* CreateFor(SDL_Window* window, bool vsync, const std::string& driver, std::string* error);
+
+  void BeginFrame(Color clear) override;
+  void FillRect(const RectF& r, Color color, float cornerRadius) override;
+  void DrawPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options) override;
+  void DrawGradient(const RectF& r, const Color corners[4]) override;
+  void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) override;
+  float MeasureText(std::string_view utf8, int pixelSize) override;
+  float LineHeight(int pixelSize) override;
+  void PushClip(const RectF& r) override;
+  void PopClip() override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path, std::string* error) override;
+  int outputWidth() const override { return w_; }
+  int outputHeight() const override { return h_; }
+
+  SDL_Renderer* sdl() const { return r_; }
+  size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+
+ private:
+  struct Cached {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+  };
+  TTF_Font* Font(int pixelSize);
+  Cached* PictureTexture(const Picture& p, int w, int h);
+  void ApplyClip();
+  void Evict();
+  SDL_FRect Flip(const RectF& r) const;
+
+  SDL_Renderer* r_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<int, std::string>, Cached> text_;
+  std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  std::vector<RectF> clips_;
+  int w_ = 1, h_ = 1;
+  long frame_ = 0;
+  bool fontFailed_ = false;
+};
+
+}  // namespace pouty

@@ -1,0 +1,42 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+
+namespace pouty {
+
+Vector2 SpriteRenderer::baseSize() const {
+  if (sprite && sprite->pixelsPerUnit > 0)
+    return {static_cast<float>(sprite->width()) / sprite->pixelsPerUnit,
+            static_cast<float>(sprite->height()) / sprite->pixelsPerUnit};
+  return size;
+}
+
+RectF SpriteRenderer::ScreenRect(const Camera& camera) const {
+  Vector3 s = transform().lossyScale();
+  Vector2 b = baseSize();
+  float k = camera.pixelsPerUnit();
+  float w = std::fabs(b.x * s.x) * k, h = std::fabs(b.y * s.y) * k;
+  Vector3 c = camera.WorldToScreenPoint(transform().position());
+  return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+void SpriteRenderer::Draw(Renderer& r, const Camera& camera) const {
+  RectF dst = ScreenRect(camera);
+  if (dst.empty() || color.a <= 0) return;
+  Vector3 s = transform().lossyScale();
+  if (sprite) {
+    DrawOptions o;
+    o.flipX = flipX != (s.x < 0);
+    o.flipY = flipY != (s.y < 0);
+    o.rotation = transform().rotation();
+    r.DrawPicture(*sprite, dst, color, o);
+  } else {
+    r.FillRect(dst, color);
+  }
+}
+
+}  // namespace pouty

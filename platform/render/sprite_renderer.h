@@ -1,0 +1,34 @@
+// SpriteRenderer: draws a picture in the world at its object's position,
+// rotation and scale. Its world size is the picture's size in pixels divided
+// by its pixelsPerUnit, times the object's scale; a negative scale flips it.
+// Without a picture it draws a plain rectangle of `size` world units, which
+// is what placeholders and tests use. Larger `sortingOrder` draws in front;
+// equal orders draw farther (larger z) first, then in tree order.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/render/picture.h"
+#include "platform/render/render_types.h"
+
+namespace pouty {
+
+class Renderer;
+class Camera;
+
+class SpriteRenderer : public Component {
+ public:
+  PictureRef sprite;
+  Color color = Color::White();
+  int sortingOrder = 0;
+  bool flipX = false, flipY = false;
+  Vector2 size{1, 1};  // used when there is no picture
+
+  // World size before the object's scale.
+  Vector2 baseSize() const;
+  // The screen rectangle it covers through `camera` (rotation ignored).
+  RectF ScreenRect(const Camera& camera) const;
+  void Draw(Renderer& r, const Camera& camera) const;
+};
+
+}  // namespace pouty
