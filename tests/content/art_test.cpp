@@ -156,11 +156,13 @@ TEST_F(ArtSet, PuppetPartsShareOneCanvas) {
   }
 }
 
-// Rooms fill the screen behind everything: a hole would show the clear colour.
-TEST_F(ArtSet, RoomsAreFullHdAndOpaque) {
-  const auto rooms = SvgFiles(ArtDir() / "room");
-  ASSERT_EQ(rooms.size(), 4u);
-  for (const auto& p : rooms) {
+// Rooms and the loading screen fill the screen behind everything: a hole
+// would show the clear colour.
+TEST_F(ArtSet, FullScreenPicturesAreFullHdAndOpaque) {
+  auto pictures = SvgFiles(ArtDir() / "room");
+  ASSERT_EQ(pictures.size(), 4u) << "one room per time of day";
+  pictures.push_back(ArtDir() / "loading.svg");
+  for (const auto& p : pictures) {
     Surface s = Decode(p);
     ASSERT_TRUE(s) << p;
     EXPECT_EQ(s->w, 1920) << p;
