@@ -47,6 +47,7 @@ struct StoryLine {
   std::string id;
   std::string text;  // the standard (Russian) text as written
   std::string speaker;
+  std::string block;        // the block it is said in
   SourceLocation where;     // of the mapping that holds it
   size_t offset = 0;        // byte offset of that mapping's "{" or first key
   bool flow = false;        // written inline ({...})

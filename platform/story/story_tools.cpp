@@ -1,0 +1,197 @@
+#include "platform/story/story_tools.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+
+#include "platform/engine/strings.h"
+#include "platform/io/durable_file.h"
+#include "platform/story/story_loader.h"
+
+namespace pouty {
+
+namespace {
+
+std::vector<std::filesystem::path> YamlFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> out;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return out;
+  for (auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".yaml") out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string Shown(const std::filesystem::path& contentDir, const std::string& file) {
+  std::error_code ec;
+  auto rel = std::filesystem::relative(file, contentDir.parent_path(), ec);
+  return ec || rel.empty() ? file : rel.string();
+}
+
+std::string IdPart(std::string_view s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c)) out += static_cast<char>(std::tolower(c));
+    else if (!out.empty() && out.back() != '-') out += '-';
+  }
+  while (!out.empty() && out.back() == '-') out.pop_back();
+  return out.empty() ? "block" : out;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> StoryFiles(const std::filesystem::path& contentDir) {
+  return YamlFiles(contentDir / "story");
+}
+
+std::vector<std::filesystem::path> StringTableFiles(const std::filesystem::path& contentDir) {
+  return YamlFiles(contentDir / "strings");
+}
+
+StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
+                              const CommandRegistry& registry) {
+  StoryContent c;
+  std::set<std::string> names;
+  for (auto& f : StoryFiles(contentDir)) {
+    auto def = LoadFlowchartFile(f, diag, registry);
+    if (!def) continue;
+    if (!names.insert(def->name).second)
+      diag.Error({f.string(), 1, 1}, Cat("another file already defines the flowchart '", def->name, "'"), 0);
+    c.flowcharts.push_back(std::move(def));
+  }
+  for (auto& f : StringTableFiles(contentDir))
+    if (auto t = LoadStringTable(f, diag)) c.tables.push_back(std::move(*t));
+  return c;
+}
+
+bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag, const CommandRegistry& registry) {
+  size_t before = diag.errorCount();
+  StoryContent c = LoadStoryContent(contentDir, diag, registry);
+  std::map<std::string, const StoryLine*> byId;
+  for (auto& def : c.flowcharts)
+    for (const StoryLine& line : def->lines) {
+      if (line.id.empty()) {
+        diag.Error(line.where, Cat("this line has no id (pouty --tag-lines adds one): \"", line.text, "\""));
+        continue;
+      }
+      auto [it, fresh] = byId.emplace(line.id, &line);
+      if (!fresh) diag.Error(line.where, Cat("line id '", line.id, "' is already used at ", it->second->where.ToString()));
+    }
+  for (const StringTable& t : c.tables) {
+    SourceLocation tableAt{t.file, 1, 1};
+    for (auto& def : c.flowcharts)
+      for (const StoryLine& line : def->lines) {
+        if (line.id.empty()) continue;
+        auto e = t.entries.find(line.id);
+        if (e == t.entries.end())
+          diag.Error(line.where, Cat("line '", line.id, "' has no ", t.language, " translation in ", Shown(contentDir, t.file)));
+        else if (e->second.hash != SourceHash(line.text))
+          diag.Error(e->second.where, Cat("the ", t.language, " translation of line '", line.id,
+                                          "' is stale: its source text changed (new hash ", SourceHash(line.text), ")"));
+      }
+    for (auto& [id, entry] : t.entries)
+      if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
+  }
+  return diag.errorCount() == before;
+}
+
+int TagLines(const std::filesystem::path& contentDir, std::ostream& report, Diagnostics& diag) {
+  // Ids in use anywhere, so new ones are unique across every flowchart.
+  std::set<std::string> used;
+  std::vector<std::shared_ptr<FlowchartDefinition>> defs;
+  std::vector<std::filesystem::path> files = StoryFiles(contentDir);
+  for (auto& f : files) {
+    Diagnostics ignored;  // tagging needs only the lines; the check reports the rest
+    auto def = LoadFlowchartFile(f, ignored);
+    if (!def) {
+      diag.Append(ignored);
+      defs.push_back(nullptr);
+      continue;
+    }
+    for (auto& l : def->lines)
+      if (!l.id.empty()) used.insert(l.id);
+    defs.push_back(std::move(def));
+  }
+  int added = 0;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (!defs[i]) continue;
+    struct Edit {
+      size_t offset;
+      std::string text;
+    };
+    std::vector<Edit> edits;
+    for (const StoryLine& l : defs[i]->lines) {
+      if (!l.id.empty()) continue;
+      std::string base = Cat(IdPart(defs[i]->name), ".", IdPart(l.block), ".");
+      int n = 1;
+      while (used.count(Cat(base, n))) ++n;
+      std::string id = Cat(base, n);
+      used.insert(id);
+      if (l.flow) edits.push_back({l.offset + 1, l.empty ? Cat("id: ", id) : Cat("id: ", id, ", ")});
+      else edits.push_back({l.offset, Cat("id: ", id, "\n", std::string(static_cast<size_t>(std::max(0, l.where.column - 1)), ' '))});
+      report << Cat(Shown(contentDir, files[i].string()), ":", l.where.line, ": id ", id, "\n");
+    }
+    if (edits.empty()) continue;
+    std::string err;
+    auto text = ReadWholeFile(files[i], &err);
+    if (!text) {
+      diag.Error({files[i].string(), 1, 1}, Cat("cannot read the flowchart: ", err), 0);
+      return -1;
+    }
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.offset > b.offset; });
+    for (auto& e : edits) text->insert(std::min(e.offset, text->size()), e.text);
+    if (!WriteFileDurable(files[i], *text, &err)) {
+      diag.Error({files[i].string(), 1, 1}, Cat("cannot write the flowchart: ", err), 0);
+      return -1;
+    }
+    added += static_cast<int>(edits.size());
+  }
+  return added;
+}
+
+int ExportStrings(const std::filesystem::path& contentDir, std::string_view language, std::ostream& out,
+                  Diagnostics& diag) {
+  Diagnostics ignored;
+  StoryContent c = LoadStoryContent(contentDir, ignored);
+  for (auto& e : ignored.errors())
+    if (e.rank == 0 && e.message.find("not valid YAML") != std::string::npos) diag.Error(e.where, e.message, 0);
+  const StringTable* table = nullptr;
+  for (auto& t : c.tables)
+    if (t.language == language) table = &t;
+  out << "# Story lines to translate into " << language << ": missing or stale, in story order.\n"
+      << "# Write each text, keep its hash, and put the entries into content/strings/" << language << ".yaml.\n"
+      << "language: " << language << "\nlines:\n";
+  int written = 0;
+  for (auto& def : c.flowcharts)
+    for (const StoryLine& l : def->lines) {
+      if (l.id.empty()) continue;
+      const StringEntry* e = nullptr;
+      if (table)
+        if (auto it = table->entries.find(l.id); it != table->entries.end()) e = &it->second;
+      std::string hash = SourceHash(l.text);
+      if (e && e->hash == hash) continue;
+      out << "  # " << Shown(contentDir, def->file) << ":" << l.where.line << (e ? " (stale)" : " (missing)")
+          << (l.speaker.empty() ? "" : Cat(", ", l.speaker)) << "\n"
+          << "  # " << Localization::kStandard << ": " << l.text << "\n"
+          << "  " << l.id << ": {hash: " << hash << ", text: " << Quoted(e ? e->text : "") << "}\n";
+      ++written;
+    }
+  if (written == 0) out << "  {}\n";
+  return written;
+}
+
+}  // namespace pouty

@@ -1,0 +1,51 @@
+// Tools over the shipped story content (content/story/*.yaml flowcharts and
+// content/strings/<CODE>.yaml string tables), behind `pouty --check-content`,
+// `pouty --tag-lines` and `pouty --export-strings LANG`:
+// - CheckStoryContent: every authoring error of every flowchart, lines
+//   without an id or with one used twice, and per string table the lines
+//   whose translation is missing or stale.
+// - TagLines: gives every say text and menu choice without an id a new one
+//   ("<flowchart>.<block>.<n>"), editing the files' text in place so comments
+//   and layout stay; existing ids never change.
+// - ExportStrings: the lines of one language still missing or stale, in story
+//   order with file and line, as string-table entries for a translator.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/story/command.h"
+#include "platform/story/data_node.h"
+#include "platform/story/flowchart.h"
+#include "platform/story/localization.h"
+
+namespace pouty {
+
+// Sorted *.yaml files of content/story and content/strings.
+std::vector<std::filesystem::path> StoryFiles(const std::filesystem::path& contentDir);
+std::vector<std::filesystem::path> StringTableFiles(const std::filesystem::path& contentDir);
+
+struct StoryContent {
+  std::vector<std::shared_ptr<FlowchartDefinition>> flowcharts;
+  std::vector<StringTable> tables;
+};
+StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
+                              const CommandRegistry& registry = CommandRegistry::Global());
+
+// True when the content has no errors (warnings, such as translations of
+// lines that no longer exist, do not fail it).
+bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
+                       const CommandRegistry& registry = CommandRegistry::Global());
+
+// Number of ids added, or -1 when a file could not be read or written.
+// Says what it changed on `report`.
+int TagLines(const std::filesystem::path& contentDir, std::ostream& report, Diagnostics& diag);
+
+// Number of entries written to `out`.
+int ExportStrings(const std::filesystem::path& contentDir, std::string_view language, std::ostream& out,
+                  Diagnostics& diag);
+
+}  // namespace pouty

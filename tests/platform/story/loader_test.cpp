@@ -1,0 +1,86 @@
+// Authoring errors: each broken snippet gives exactly the listed messages,
+// root causes first, with no follow-on errors.
+#include "platform/engine/strings.h"
+#include "story_fixture.h"
+
+namespace pouty::test {
+namespace {
+
+struct BrokenCase {
+  const char* name;
+  const char* yaml;
+  std::vector<std::string> errors;  // "line:column: error: message", in order
+};
+
+std::vector<std::string> Lines(const Diagnostics& d) {
+  std::vector<std::string> out;
+  for (auto& l : Split(d.Format(), '\n'))
+    if (!l.empty() && l.find(": error: ") != std::string::npos) out.push_back(l.substr(l.find(':') + 1));
+  return out;
+}
+
+class LoaderErrorTest : public StoryTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(LoaderErrorTest, ReportsEveryErrorOnceAtItsPlace) {
+  Diagnostics diag;
+  LoadFlowchartText(GetParam().yaml, "broken.yaml", diag);
+  EXPECT_EQ(Lines(diag), GetParam().errors) << diag.Format();
+}
+
+const BrokenCase kBroken[] = {
+    {"UnknownCommandWithSuggestion",
+     "blocks:\n  Start:\n    - sya: {text: hi}\n    - probe: ok\n",
+     {"3:7: error: unknown command 'sya' (did you mean 'say'?)"}},
+    {"UnknownBlockInCallAndMenu",
+     "blocks:\n  Start:\n    - call: Nowhere\n    - menu: [{text: a, to: Gone}]\n",
+     {"3:13: error: unknown block 'Nowhere' in call", "4:28: error: unknown block 'Gone' in 'to' of menu choice"}},
+    {"UnknownVariableInParameterTextAndCondition",
+     "variables: {n: int}\nblocks:\n  S:\n    - set: {var: m, value: 1}\n    - say: {text: \"{$who}\"}\n"
+     "    - if: \"$x > 1\"\n    - end\n",
+     {"4:18: error: unknown variable '$m' in 'var' of set", "5:19: error: unknown variable '{$who}' in the text of 'text'",
+      "6:11: error: unknown variable '$x' in the condition"}},
+    {"MistypedReferenceAndLiteral",
+     "variables: {flag: bool, n: int}\nblocks:\n  S:\n    - wait: $flag\n    - set: {var: n, value: abc}\n"
+     "    - set: {var: flag, op: add, value: 1}\n",
+     {"4:13: error: variable '$flag' is bool; 'wait' of wait needs a number or a float variable",
+      "5:28: error: expected a whole number or an int variable for 'value', found 'abc'",
+      "6:18: error: variable '$flag' is bool; set needs int or float"}},
+    {"BrokenDeclarationIsTheOnlyError",
+     "variables:\n  n: integr\n  m: {type: int, default: lots}\nblocks:\n  S:\n    - set: {var: n, value: 1}\n"
+     "    - if: \"$m > 2\"\n    - end\n",
+     {"2:6: error: expected a variable type (bool, int, float or string) for 'n', found 'integr'",
+      "3:27: error: the default of int variable 'm' is not a int: 'lots'"}},
+    {"DuplicateBlockAndVariable",
+     "variables: {a: int, a: bool}\nblocks:\n  S: [probe: x]\n  S: [probe: y]\n",
+     {"1:21: error: variable 'a' is declared twice", "4:3: error: block 'S' is defined twice"}},
+    {"NestingErrors",
+     "blocks:\n  S:\n    - else\n    - if: \"$b\"\n  T:\n    - if: \"$b\"\n    - else\n    - else-if: \"$b\"\n    - end\n"
+     "variables: {b: bool}\n",
+     {"3:7: error: 'else' without an 'if' before it in block 'S'", "4:7: error: this 'if' has no 'end' in block 'S'",
+      "8:7: error: 'else-if' after 'else' in block 'T'"}},
+    {"NoNestingErrorsBehindAnUnknownCommand",
+     "variables: {b: bool}\nblocks:\n  S:\n    - iff: \"$b\"\n    - probe: x\n    - end\n",
+     {"4:7: error: unknown command 'iff' (did you mean 'if'?)"}},
+    {"ShapeErrors",
+     "blocks:\n  S:\n    - say: {who: a, text: b}\n      probe: c\n    - say: hello\n    - set: {var: x, value: 1, extra: 2}\n"
+     "variables: {x: int}\n",
+     {"3:7: error: expected one command per list item, found 2 keys (is a '-' or an indent missing?)",
+      "5:12: error: say needs {who: speaker, id: line.id, text: \"...\"}", "6:31: error: unknown parameter 'extra' of set"}},
+    {"NotYaml", "blocks: [unclosed\n", {"2:1: error: the file is not valid YAML: end of sequence flow not found"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Snippets, LoaderErrorTest, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoryTest, ErrorsReadLikeACompilersAndComeRootCausesFirst) {
+  Diagnostics diag;
+  LoadFlowchartText("blocks:\n  S:\n    - call: Later\n    - nope\nvariables:\n  v: {type: wrong}\n", "story/x.yaml", diag);
+  std::vector<std::string> lines = Split(diag.Format(), '\n');
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "story/x.yaml:4:7: error: unknown command 'nope'");
+  EXPECT_EQ(lines[1], "story/x.yaml:6:13: error: expected a variable type (bool, int, float or string) for 'v', found 'wrong'");
+  EXPECT_EQ(lines[2], "story/x.yaml:3:13: error: unknown block 'Later' in call");
+}
+
+}  // namespace
+}  // namespace pouty::test
