@@ -95,7 +95,8 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
     SourceLocation tableAt{t.file, 1, 1};
     for (auto& def : c.flowcharts)
       for (const StoryLine& line : def->lines) {
-        if (line.id.empty()) continue;
+        // A line whose id another one took first was reported above.
+        if (line.id.empty() || byId[line.id] != &line) continue;
         auto e = t.entries.find(line.id);
         if (e == t.entries.end())
           diag.Error(line.where, Cat("line '", line.id, "' has no ", t.language, " translation in ", Shown(contentDir, t.file)));

@@ -1,0 +1,161 @@
+// The shipped story and the tools over it: the content check, line tagging
+// and the export for translators.
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/strings.h"
+#include "platform/io/durable_file.h"
+#include "platform/story/debug_log_command.h"
+#include "platform/story/menu_dialog.h"
+#include "platform/story/say_dialog.h"
+#include "platform/story/story_prefab.h"
+#include "platform/story/story_tools.h"
+#include "story_fixture.h"
+
+namespace pouty::test {
+namespace {
+
+using ::testing::ElementsAre;
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(POUTY_SOURCE_DIR) / "content";
+
+TEST_F(StoryTest, TheShippedSampleAndEveryStringTablePassTheContentCheck) {
+  // The full check (every flowchart, with every game command registered)
+  // runs as `pouty --check-content`; here the runtime's own part of it.
+  RegisterDebugLogCommand();
+  Diagnostics diag;
+  StoryContent c = LoadStoryContent(kContent, diag);
+  ASSERT_FALSE(c.tables.empty());
+  Diagnostics check;
+  CheckStoryContent(kContent, check);
+  for (auto& e : check.errors())
+    if (e.where.file.find("sample.yaml") != std::string::npos || e.where.file.find("strings") != std::string::npos)
+      ADD_FAILURE() << e.where.ToString() << ": " << e.message;
+}
+
+TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
+  RegisterDebugLogCommand();
+  ReadingOptions::Get().autoAdvance = true;
+  ReadingOptions::Get().charactersPerSecond = 0;
+  LogCapture log;
+  GameObject* story = BuildStory(*main_, kContent);
+  ASSERT_NE(story->Find("sample"), nullptr);
+  engine_->RunSeconds(30, 0.05);
+  EXPECT_TRUE(log.Contains("sample: visit 1, score 3"));
+  EXPECT_TRUE(log.Contains("Story nika: У тебя уже 3 очка. Не то чтобы я считала."));
+  EXPECT_TRUE(log.Contains("Story nika: И не смотри так."));
+  EXPECT_TRUE(log.Contains("Story choice: Пока"));  // the timed menu's default
+  EXPECT_TRUE(log.Contains("sample: bye"));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  Flowchart* f = Flowchart::Find(engine_->scene(), "sample");
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->HasExecutingBlocks());
+}
+
+class ContentToolsTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    dir_ = fs::temp_directory_path() / Cat("pouty-story-", ::getpid(), "-", counter_++);
+    fs::create_directories(dir_ / "content" / "story");
+    fs::create_directories(dir_ / "content" / "strings");
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    StoryTest::TearDown();
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    ASSERT_TRUE(WriteFileDurable(dir_ / "content" / rel, text));
+  }
+  std::string Read(const std::string& rel) { return ReadWholeFile(dir_ / "content" / rel).value_or(""); }
+  fs::path content() const { return dir_ / "content"; }
+
+  fs::path dir_;
+  static inline int counter_ = 0;
+};
+
+TEST_F(ContentToolsTest, TagLinesAddsMissingIdsInPlaceAndKeepsExistingOnes) {
+  Write("story/talk.yaml",
+        "# a comment that stays\n"
+        "blocks:\n"
+        "  Start:\n"
+        "    - say: {who: nika, text: \"Привет\"}   # trailing comment\n"
+        "    - say: {id: talk.start.1, text: \"Уже есть\"}\n"
+        "    - say:\n"
+        "        who: nika\n"
+        "        text: \"Блоком\"\n"
+        "    - menu:\n"
+        "        - {text: \"Да\", to: Start}\n"
+        "        - text: \"Нет\"\n");
+  std::ostringstream report;
+  Diagnostics diag;
+  EXPECT_EQ(TagLines(content(), report, diag), 4);
+  EXPECT_EQ(Read("story/talk.yaml"),
+            "# a comment that stays\n"
+            "blocks:\n"
+            "  Start:\n"
+            "    - say: {id: talk.start.2, who: nika, text: \"Привет\"}   # trailing comment\n"
+            "    - say: {id: talk.start.1, text: \"Уже есть\"}\n"
+            "    - say:\n"
+            "        id: talk.start.3\n"
+            "        who: nika\n"
+            "        text: \"Блоком\"\n"
+            "    - menu:\n"
+            "        - {id: talk.start.4, text: \"Да\", to: Start}\n"
+            "        - id: talk.start.5\n"
+            "          text: \"Нет\"\n");
+  EXPECT_EQ(TagLines(content(), report, diag), 0);  // nothing left to do
+  Diagnostics check;
+  EXPECT_TRUE(CheckStoryContent(content(), check)) << check.Format();
+}
+
+TEST_F(ContentToolsTest, TheCheckFindsMissingDuplicateAndUntranslatedLines) {
+  Write("story/a.yaml", "blocks:\n  S:\n    - say: {id: x.1, text: \"Раз\"}\n    - say: {text: \"Без id\"}\n");
+  Write("story/b.yaml", "blocks:\n  S:\n    - say: {id: x.1, text: \"Два\"}\n    - say: {id: x.2, text: \"Новый текст\"}\n");
+  Write("strings/EN.yaml", Cat("language: EN\nlines:\n  x.1: {hash: ", SourceHash("Раз"),
+                               ", text: One}\n  x.2: {hash: ", SourceHash("Старый текст"), ", text: Old}\n  gone: {hash: 0, text: x}\n"));
+  Diagnostics diag;
+  EXPECT_FALSE(CheckStoryContent(content(), diag));
+  std::string out = diag.Format();
+  EXPECT_NE(out.find("a.yaml:4:12: error: this line has no id"), std::string::npos) << out;
+  EXPECT_NE(out.find("b.yaml:3:12: error: line id 'x.1' is already used at"), std::string::npos) << out;
+  EXPECT_NE(out.find(Cat("EN.yaml:4:3: error: the EN translation of line 'x.2' is stale: its source text changed (new hash ",
+                         SourceHash("Новый текст"), ")")),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("warning: translation of a line no flowchart has: 'gone'"), std::string::npos) << out;
+  EXPECT_EQ(diag.errorCount(), 3u) << out;  // the duplicate x.1 is translated once, not reported missing
+}
+
+TEST_F(ContentToolsTest, ExportListsMissingAndStaleLinesInStoryOrderUntilTheyAreUpdated) {
+  Write("story/a.yaml",
+        "blocks:\n  S:\n    - say: {who: nika, id: a.1, text: \"Раз\"}\n    - say: {id: a.2, text: \"Два \\\"в кавычках\\\"\"}\n"
+        "    - menu: [{id: a.3, text: \"Три\"}]\n");
+  Write("strings/EN.yaml", Cat("language: EN\nlines:\n  a.1: {hash: ", SourceHash("Раз"), ", text: One}\n  a.3: {hash: ",
+                               SourceHash("Было"), ", text: Three}\n"));
+  std::ostringstream out;
+  Diagnostics diag;
+  EXPECT_EQ(ExportStrings(content(), "EN", out, diag), 2);
+  std::string text = out.str();
+  EXPECT_NE(text.find("  # content/story/a.yaml:4 (missing)\n  # Standard: Два \"в кавычках\"\n  a.2: {hash: " +
+                      SourceHash("Два \"в кавычках\"") + ", text: \"\"}\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  # content/story/a.yaml:5 (stale)\n  # Standard: Три\n  a.3: {hash: " + SourceHash("Три") +
+                      ", text: \"Three\"}\n"),
+            std::string::npos)
+      << text;
+  EXPECT_LT(text.find("a.2:"), text.find("a.3:"));
+
+  // The export is itself a string table: once merged, nothing is left.
+  Diagnostics parsed;
+  Write("strings/EN.yaml", text);
+  ASSERT_TRUE(LoadStringTable(content() / "strings" / "EN.yaml", parsed)) << parsed.Format();
+  std::ostringstream again;
+  EXPECT_EQ(ExportStrings(content(), "EN", again, diag), 1);  // a.1 was not in the export: now missing
+}
+
+}  // namespace
+}  // namespace pouty::test
