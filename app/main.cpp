@@ -11,6 +11,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
+#include "platform/story/story_tools.h"
 
 using namespace pouty;
 
@@ -49,6 +50,12 @@ int main(int argc, char** argv) {
   if (!o.configDir.empty()) Paths::SetConfigDir(o.configDir);
   if (!ApplySettings(o)) return 2;
   if (o.seed) Random::Seed(*o.seed);
+  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
+  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
+  if (o.checkContent) {
+    RegisterGameCommands();
+    return RunContentCheckTool(Paths::ContentDir());
+  }
   Log::OpenFile((Paths::DataDir() / "pouty.log").string());
 
   if (!o.headless) {

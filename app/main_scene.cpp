@@ -1,12 +1,27 @@
 #include "app/main_scene.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
+#include "platform/story/debug_log_command.h"
+#include "platform/story/story_prefab.h"
 
 namespace pouty {
 
+void RegisterGameCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterDebugLogCommand();
+}
+
 void BuildMainScene(Scene& scene) {
   // The subsystems' prefabs join here as they are built.
-  scene.Create("Main");
+  GameObject* main = scene.Create("Main");
+  // The story last: every flowchart command must be registered before the
+  // flowcharts are read (Main/Story/<flowchart>).
+  RegisterGameCommands();
+  BuildStory(*main, Paths::ContentDir());
 }
 
 }  // namespace pouty

@@ -29,6 +29,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   std::vector<std::string> sets;
   app.add_option("--set", sets, "Override a setting: NAME=VALUE (repeatable)")->take_all();
   app.add_flag("--list-settings", o.listSettings, "Print every setting with its default and exit");
+  app.add_flag("--check-content", o.checkContent, "Check every story flowchart and string table, and exit");
+  app.add_flag("--tag-lines", o.tagLines, "Give every story line without an id a new one (edits content/story), and exit");
+  app.add_option("--export-strings", o.exportStrings,
+                 "Print the story lines still missing or stale in language LANG (e.g. EN), and exit");
 
   try {
     app.parse(argc, argv);

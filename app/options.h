@@ -19,6 +19,9 @@ struct Options {
   std::string language;  // "EN", "Standard" or empty (the device decides)
   std::vector<std::pair<std::string, std::string>> sets;
   bool listSettings = false;
+  // Story content tools: each runs instead of the game and exits.
+  bool checkContent = false, tagLines = false;
+  std::string exportStrings;  // a language code
 };
 
 struct ParseResult {

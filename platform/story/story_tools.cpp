@@ -1,6 +1,7 @@
 #include "platform/story/story_tools.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <set>
@@ -193,6 +194,30 @@ int ExportStrings(const std::filesystem::path& contentDir, std::string_view lang
     }
   if (written == 0) out << "  {}\n";
   return written;
+}
+
+int RunContentCheckTool(const std::filesystem::path& contentDir) {
+  Diagnostics diag;
+  bool ok = CheckStoryContent(contentDir, diag);
+  std::cerr << diag.Format();
+  std::cout << (ok ? "story content: no errors\n" : Cat("story content: ", diag.errorCount(), " errors\n"));
+  return ok ? 0 : 1;
+}
+
+int RunTagLinesTool(const std::filesystem::path& contentDir) {
+  Diagnostics diag;
+  int added = TagLines(contentDir, std::cout, diag);
+  std::cerr << diag.Format();
+  if (added < 0) return 2;
+  std::cout << Cat("tag-lines: ", added, added == 1 ? " id added\n" : " ids added\n");
+  return diag.ok() ? 0 : 1;
+}
+
+int RunExportStringsTool(const std::filesystem::path& contentDir, std::string_view language) {
+  Diagnostics diag;
+  int n = ExportStrings(contentDir, language, std::cout, diag);
+  std::cerr << diag.Format() << Cat("export-strings: ", n, " lines to translate into ", language, "\n");
+  return diag.ok() ? 0 : 1;
 }
 
 }  // namespace pouty

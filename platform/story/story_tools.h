@@ -48,4 +48,11 @@ int TagLines(const std::filesystem::path& contentDir, std::ostream& report, Diag
 int ExportStrings(const std::filesystem::path& contentDir, std::string_view language, std::ostream& out,
                   Diagnostics& diag);
 
+// The command-line faces of the tools: they print to stdout (results) and
+// stderr (errors) and return the process exit code (0 fine, 1 content
+// errors, 2 files that could not be read or written).
+int RunContentCheckTool(const std::filesystem::path& contentDir);
+int RunTagLinesTool(const std::filesystem::path& contentDir);
+int RunExportStringsTool(const std::filesystem::path& contentDir, std::string_view language);
+
 }  // namespace pouty
