@@ -1,0 +1,147 @@
+#include "platform/audio/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/paths.h"
+#include "platform/engine/strings.h"
+
+namespace pouty {
+namespace {
+
+int Vol(float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * MIX_MAX_VOLUME)); }
+
+std::string Full(const std::string& path) {
+  std::filesystem::path p(path);
+  return (p.is_absolute() ? p : Paths::ContentDir() / p).string();
+}
+
+}  // namespace
+
+SdlMixer::~SdlMixer() {
+  Mix_HaltChannel(-1);
+  for (auto& [k, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+}
+
+Mix_Chunk* SdlMixer::Chunk(const std::string& path) {
+  if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+  Mix_Chunk* c = Mix_LoadWAV(Full(path).c_str());
+  if (!c) Log::Error(Cat("Sound '", path, "' cannot be loaded: ", Mix_GetError()));
+  chunks_[path] = c;  // a failure is remembered, so it is reported once
+  return c;
+}
+
+int SdlMixer::Play(const AudioClip& clip, float volume, bool loop) {
+  Mix_Chunk* c = Chunk(clip.path());
+  if (!c) return 0;
+  int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (ch < 0) return 0;  // every channel busy: the sound is dropped
+  Mix_Volume(ch, Vol(volume));
+  int v = ++next_;
+  if (auto old = voiceOf_.find(ch); old != voiceOf_.end()) channels_.erase(old->second);
+  channels_[v] = ch;
+  voiceOf_[ch] = v;
+  return v;
+}
+
+void SdlMixer::Stop(int voice) {
+  auto it = channels_.find(voice);
+  if (it == channels_.end()) return;
+  if (voiceOf_[it->second] == voice) Mix_HaltChannel(it->second);
+  channels_.erase(it);
+}
+
+void SdlMixer::SetVolume(int voice, float volume) {
+  auto it = channels_.find(voice);
+  if (it != channels_.end() && voiceOf_[it->second] == voice) Mix_Volume(it->second, Vol(volume));
+}
+
+bool SdlMixer::IsPlaying(int voice) const {
+  auto it = channels_.find(voice);
+  if (it == channels_.end()) return false;
+  auto on = voiceOf_.find(it->second);
+  return on != voiceOf_.end() && on->second == voice && Mix_Playing(it->second);
+}
+
+SdlMusicPlayer::~SdlMusicPlayer() {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+}
+
+void SdlMusicPlayer::PlayMusic(const std::string& clip, bool loop, float fade) {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = Mix_LoadMUS(Full(clip).c_str());
+  clip_ = clip;
+  if (!music_) {
+    Log::Error(Cat("Music '", clip, "' cannot be loaded: ", Mix_GetError()));
+    return;
+  }
+  Apply();
+  Mix_FadeInMusic(music_, loop ? -1 : 1, static_cast<int>(std::lround(std::max(0.f, fade) * 1000)));
+}
+
+void SdlMusicPlayer::StopMusic(float fade) {
+  if (fade > 0) Mix_FadeOutMusic(static_cast<int>(std::lround(fade * 1000)));
+  else Mix_HaltMusic();
+  clip_.clear();
+}
+
+void SdlMusicPlayer::SetVolume(float v, float fade) {
+  v = Mathf::Clamp01(v);
+  if (fade <= 0) {
+    volume_ = from_ = to_ = v;
+    fade_ = 0;
+    Apply();
+    return;
+  }
+  from_ = volume_;
+  to_ = v;
+  fade_ = fade;
+  elapsed_ = 0;
+}
+
+void SdlMusicPlayer::Tick(float dt) {
+  if (fade_ <= 0) return;
+  elapsed_ += dt;
+  volume_ = Mathf::Lerp(from_, to_, elapsed_ / fade_);
+  if (elapsed_ >= fade_) {
+    volume_ = to_;
+    fade_ = 0;
+  }
+  Apply();
+}
+
+void SdlMusicPlayer::Apply() { Mix_VolumeMusic(Vol(volume_)); }
+
+bool SdlAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(Cat("No sound device (", SDL_GetError(), "): the game runs silent"));
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(24);
+  mixer_ = std::make_unique<SdlMixer>();
+  music_ = std::make_unique<SdlMusicPlayer>();
+  AudioMixer::Install(mixer_.get());
+  MusicPlayer::Install(music_.get());
+  open_ = true;
+  return true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  AudioMixer::Install(nullptr);
+  MusicPlayer::Install(nullptr);
+  mixer_.reset();
+  music_.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+}  // namespace pouty
