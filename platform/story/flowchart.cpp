@@ -280,7 +280,9 @@ void Flowchart::StopAllBlocks() {
 void Flowchart::OnDisable() {
   // The engine ends this component's routines when its object goes
   // inactive; a block that deactivated its own object must not run on to
-  // its next wait, so mark the runs too.
+  // its next wait, so mark the runs too. Disabling only this component
+  // leaves routines running, and so its blocks.
+  if (gameObject() && gameObject()->activeInHierarchy() && !gameObject()->destroyed() && !destroyed()) return;
   for (auto& w : shared_->runs)
     if (auto r = w.lock()) {
       r->cancelled = true;
