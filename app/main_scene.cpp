@@ -1,5 +1,7 @@
 #include "app/main_scene.h"
 
+#include "core/main_controller.h"
+#include "core/startup_prefab.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -13,6 +15,7 @@ void RegisterGameCommands() {
   if (done) return;
   done = true;
   RegisterDebugLogCommand();
+  RegisterStartupCommands();
 }
 
 void BuildMainScene(Scene& scene) {
@@ -22,6 +25,8 @@ void BuildMainScene(Scene& scene) {
   // flowcharts are read (Main/Story/<flowchart>).
   RegisterGameCommands();
   BuildStory(*main, Paths::ContentDir());
+  // After the story, so the start-up sequencer finds Main/Story/main.
+  BuildStartup(*main);
 }
 
 }  // namespace pouty

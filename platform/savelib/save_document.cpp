@@ -61,7 +61,7 @@ std::optional<SaveValue> EntryFromJson(const json& e) {
 
 json EntryToJson(const SaveValue& value) {
   json e = json::object();
-  switch (TypeOf(value)) {
+  switch (SaveTypeOf(value)) {
     case SaveType::Bool: e["bool"] = std::get<bool>(value); break;
     case SaveType::Int: e["int"] = std::get<int32_t>(value); break;
     case SaveType::Float: e["float"] = FloatToJson(std::get<float>(value)); break;
@@ -80,7 +80,7 @@ constexpr SaveType TypeFor() {
 
 }  // namespace
 
-SaveType TypeOf(const SaveValue& value) { return static_cast<SaveType>(value.index()); }
+SaveType SaveTypeOf(const SaveValue& value) { return static_cast<SaveType>(value.index()); }
 
 std::string_view SaveTypeName(SaveType type) {
   switch (type) {
@@ -135,7 +135,7 @@ T SaveDocument::Get(std::string_view key, T def) const {
   auto it = values_.find(key);
   if (it == values_.end()) return def;
   if (const T* v = std::get_if<T>(&it->second)) return *v;
-  Log::Error(Cat("Save entry \"", key, "\" of ", name_, " holds a ", SaveTypeName(TypeOf(it->second)),
+  Log::Error(Cat("Save entry \"", key, "\" of ", name_, " holds a ", SaveTypeName(SaveTypeOf(it->second)),
                  ", not a ", SaveTypeName(TypeFor<T>()), "; using the default"));
   return def;
 }

@@ -24,7 +24,7 @@ enum class SaveType { Bool, Int, Float, String };
 
 using SaveValue = std::variant<bool, int32_t, float, std::string>;
 
-SaveType TypeOf(const SaveValue& value);
+SaveType SaveTypeOf(const SaveValue& value);
 std::string_view SaveTypeName(SaveType type);  // "bool", "int", "float", "string"
 
 class SaveDocument {

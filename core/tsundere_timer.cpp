@@ -1,0 +1,1 @@
+#include "core/tsundere_timer.h"

@@ -1,0 +1,100 @@
+// SaveController: the game's one persistent store, a typed save file kept
+// through the save library, with a copy of the whole file in the cloud
+// key-value store for players who signed in.
+//
+// Accessors prefix the caller's key by type ("b_", "i_", "f_", "s_") and
+// open the file anew on every call; every set rewrites the whole file
+// durably and pushes its text to the cloud copy before it returns. Main
+// variables without prefix ("GameTime", "Achievements", "HasNewAchievement",
+// "ShowAds", "GDPR") are read at each load and written at pause and quit.
+//
+// Start-up: Initialise(signedIn) -> OnStoreDidInitialise of MainController
+// -> StartLoad: the cloud check keeps the copy with more play time
+// ("GameTime"), the file is loaded, OnLoaded of MainController. Before the
+// save file is replaced by the cloud text, the local file is kept as a
+// backup ("<file>.backup-<stamp>", the last three) and the log says where.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/savelib/save_file.h"
+
+namespace pouty {
+
+class CloudKeyValueStore;
+
+class SaveController : public Component {
+ public:
+  static SaveController* Instance;
+
+  std::string SaveFile = "save1.save";
+  // Seconds of play. Counted in double precision: a float sum of frame
+  // times stops growing after some 146 hours at 60 frames a second. Stored
+  // in the file as a float.
+  double GameTime = 0;
+  SaveSettings Settings;
+  bool isLoaded = false;
+
+  static constexpr const char* kCloudTempFile = "cloudSave.save";
+  static constexpr int kBackupsKept = 3;
+
+  SaveController();
+  ~SaveController() override;
+
+  bool GetBool(std::string_view key, bool def);
+  int GetInt(std::string_view key, int def);
+  float GetFloat(std::string_view key, float def);
+  std::string GetString(std::string_view key, std::string_view def);
+  void SetBool(std::string_view key, bool value);
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  void Initialise(bool useCloud);
+  void StartLoad();
+  void RemoveData();
+
+  // Cloud store events.
+  void OnKeyValueStoreInitialised(bool success);
+  void OnKeyValueStoreDidSynchronise(bool success);
+  void OnKeyValueStoreChanged(int reason, const std::vector<std::string>* changedKeys);
+
+  void CheckCloudSave();
+  void LoadFileFromStorage();
+  void CloudSave();
+
+  // "a|b|c" lists; empty pieces are kept, the empty text is the empty list.
+  static std::string ListToString(const std::vector<std::string>& list);
+  static std::vector<std::string> StringToList(std::string_view text);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+ private:
+  void Load();
+  void Save();
+  void LoadMainVars(pouty::SaveFile& file);
+  void SaveMainVars(pouty::SaveFile& file);
+  template <typename T>
+  void Set(std::string_view prefix, std::string_view key, T value);
+  void Adopt(const std::string& cloudText, std::string_view why);
+  void KeepLocalBackup(std::string_view why);
+  CloudKeyValueStore* Cloud() const;
+  bool CloudReady() const;
+  void Subscribe();
+  void Unsubscribe();
+  static void Progress(float value);
+
+  CloudKeyValueStore* subscribedTo_ = nullptr;
+  int subscription_ = 0;
+};
+
+}  // namespace pouty

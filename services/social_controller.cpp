@@ -1,0 +1,126 @@
+#include "services/social_controller.h"
+
+#include <exception>
+
+#include "core/main_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/strings.h"
+#include "platform/social/native_services.h"
+
+namespace pouty {
+namespace {
+
+void Answer(bool authenticated) {
+  if (MainController::Instance) MainController::Instance->OnAuthenticated(authenticated);
+}
+
+std::string Fill(std::string_view pattern, std::string_view value) {
+  std::string out(pattern);
+  if (size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, value);
+  return out;
+}
+
+}  // namespace
+
+SocialController* SocialController::i = nullptr;
+
+SocialController::SocialController() = default;
+
+SocialController::~SocialController() {
+  *alive_ = false;
+  if (i == this) i = nullptr;
+}
+
+void SocialController::Awake() {
+  if (i && i != this) Log::Error("Too many Instance");
+  i = this;
+}
+
+void SocialController::OnDestroy() {
+  *alive_ = false;
+  if (i == this) i = nullptr;
+}
+
+void SocialController::StartLoadAds() { Log::Info("Ads are not built yet; StartLoadAds does nothing"); }
+
+void SocialController::Toast(const std::string& text) {
+  if (NativeServices* s = NativeServices::Current())
+    s->ShowToast(text, ToastLength::Long);
+  else
+    Log::Info(Cat("Toast: ", text));
+}
+
+void SocialController::Authenticate() {
+  NativeServices* s = NativeServices::Current();
+  try {
+    if (!s) throw std::runtime_error("no game services backend is running");
+    std::weak_ptr<bool> alive = alive_;
+    s->Authenticate([alive, s](bool success, const std::string& error) {
+      if (alive.expired() || !*alive.lock()) return;
+      if (success) {
+        Toast("Sign-In Successfully");
+        Log::Info(Cat("Local User Details : ", s->LocalUserDescription()));
+        Answer(true);
+      } else {
+        Toast(Cat("Sign-In Failed with error ", error));
+        Answer(false);
+      }
+    });
+  } catch (const std::exception& e) {
+    Toast(Cat("Sign-In Failed with exception ", e.what()));
+    Answer(false);
+  }
+}
+
+void SocialController::ShowAchievements() {
+  NativeServices* s = NativeServices::Current();
+  if (!s || !s->GameServicesAvailable()) return;
+  s->ShowAchievementsView([](const std::string& error) {
+    if (!error.empty()) Log::Info(Fill("Error= {0}.", error));
+  });
+}
+
+void SocialController::ShowLeaderboards() {
+  NativeServices* s = NativeServices::Current();
+  if (!s || !s->GameServicesAvailable()) return;
+  s->ShowLeaderboardView("", LeaderboardTimeScope::Week, [](const std::string& error) {
+    if (!error.empty()) Log::Info(Fill("Error= {0}.", error));
+  });
+}
+
+void SocialController::AddAchievement(std::string_view AchievementId) { SendAchievement(AchievementId); }
+
+void SocialController::SendAchievement(std::string_view id) {
+  NativeServices* s = NativeServices::Current();
+  if (!s || !s->GameServicesAvailable()) return;
+  std::string gid(id);
+  s->ReportAchievementProgress(gid, 100, [gid](bool success, const std::string&) {
+    Log::Info(Fill(success ? "Request to report progress of achievement with GID= {0} finished successfully."
+                           : "Request to report progress of achievement with GID= {0} failed.",
+                   gid));
+  });
+}
+
+void SocialController::SendScore(std::string_view id, int64_t score) {
+  NativeServices* s = NativeServices::Current();
+  if (!s || !s->GameServicesAvailable()) return;
+  std::string gid(id);
+  s->ReportScore(gid, score, [gid, score](bool success, const std::string& error) {
+    if (!success) {
+      Log::Info(Fill("Request to report score to leaderboard with GID= {0} failed.", gid));
+      Log::Info(Fill("Error= {0}.", error));
+    } else {
+      Log::Info(Fill("Request to report score to leaderboard with GID= {0} finished successfully.", gid));
+      Log::Info(Fill("New score= {0}.", ToString(score)));
+    }
+  });
+}
+
+void SocialController::OpenURL(std::string_view url) {
+  if (NativeServices* s = NativeServices::Current())
+    s->OpenURL(url);
+  else if (!IsWebLink(url))
+    Log::Error(Cat("Refused to open \"", url, "\": only http and https links are opened"));
+}
+
+}  // namespace pouty
