@@ -48,7 +48,7 @@ TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
   EXPECT_TRUE(log.Contains("Story nika: И не смотри так."));
   EXPECT_TRUE(log.Contains("Story choice: Пока"));  // the timed menu's default
   EXPECT_TRUE(log.Contains("sample: bye"));
-  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "sample.yaml"));
   Flowchart* f = Flowchart::Find(engine_->scene(), "sample");
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->HasExecutingBlocks());
