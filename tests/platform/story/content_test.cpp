@@ -39,6 +39,7 @@ TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
   RegisterDebugLogCommand();
   ReadingOptions::Get().autoAdvance = true;
   ReadingOptions::Get().charactersPerSecond = 0;
+  Settings::Get().story_start_block = "sample/Start";
   LogCapture log;
   GameObject* story = BuildStory(*main_, kContent);
   ASSERT_NE(story->Find("sample"), nullptr);

@@ -180,7 +180,8 @@ blocks:
 
 INSTANTIATE_TEST_SUITE_P(Levels, BranchTest,
                          ::testing::Values(BranchCase{5, "high"}, BranchCase{1, "one"}, BranchCase{2, "two"},
-                                           BranchCase{0, "low"}));
+                                           BranchCase{0, "low"}),
+                         [](const auto& info) { return std::string(info.param.taken); });
 
 TEST_F(FlowchartTest, SetCommandsByOperationAndType) {
   Flowchart* f = Load(R"(
