@@ -1,17 +1,34 @@
 // pouty: the executable. Parses the command line, resolves folders and
-// settings, builds the engine and the main scene, and runs frames.
+// settings, builds the engine and the main scene, and runs frames: headless
+// on the null backends as fast as it can, or in a window paced by vsync or,
+// without it, by sleeping to the frame_rate setting. A scenario file, when
+// given, drives either.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
+#include <thread>
 
+#include "app/front_end.h"
 #include "app/main_scene.h"
 #include "app/options.h"
+#include "app/scenario_runner.h"
+#include "app/window.h"
+#include "platform/audio/sdl/sdl_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/random.h"
 #include "platform/engine/settings.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/strings.h"
+#include "platform/engine/time.h"
+#include "platform/render/null/null_renderer.h"
+#include "platform/render/sdl/sdl_renderer.h"
+#include "platform/story/flowchart.h"
 #include "platform/story/story_tools.h"
+#include "platform/ui/input_field.h"
 
 using namespace pouty;
 
@@ -31,6 +48,187 @@ bool ApplySettings(const Options& o) {
       return false;
     }
   return true;
+}
+
+void SetUpEngine(Engine& engine) {
+  engine.time().maxDeltaTime = Settings::Get().max_delta_time;
+  engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
+  engine.RegisterScene("Main", BuildMainScene);
+  engine.LoadSceneNow("Main");
+}
+
+// Scenario steps reach story variables as "flowchart.name".
+ScenarioVariables StoryVariables() {
+  ScenarioVariables v;
+  v.get = [](const std::string& chart, const std::string& name, std::string* err) -> std::optional<std::string> {
+    Engine* e = Engine::Current();
+    Flowchart* f = e ? Flowchart::Find(e->scene(), chart) : nullptr;
+    if (!f) {
+      *err = Cat("there is no flowchart '", chart, "'");
+      return std::nullopt;
+    }
+    const Variable* var = f->GetVariable(name);
+    if (!var) {
+      *err = Cat("flowchart '", chart, "' has no variable '", name, "'");
+      return std::nullopt;
+    }
+    return ValueText(var->value);
+  };
+  v.set = [](const std::string& chart, const std::string& name, const std::string& text, std::string* err) {
+    Engine* e = Engine::Current();
+    Flowchart* f = e ? Flowchart::Find(e->scene(), chart) : nullptr;
+    const Variable* var = f ? f->GetVariable(name) : nullptr;
+    if (!var) {
+      *err = f ? Cat("flowchart '", chart, "' has no variable '", name, "'") : Cat("there is no flowchart '", chart, "'");
+      return false;
+    }
+    VariableValue value;
+    switch (var->type()) {
+      case VariableType::Bool: {
+        auto b = ParseBool(text);
+        if (!b) break;
+        value = *b;
+        return f->SetVariable(name, value);
+      }
+      case VariableType::Int: {
+        auto i = ParseInt(text);
+        if (!i) break;
+        value = static_cast<int>(*i);
+        return f->SetVariable(name, value);
+      }
+      case VariableType::Float: {
+        auto d = ParseDouble(text);
+        if (!d) break;
+        value = static_cast<float>(*d);
+        return f->SetVariable(name, value);
+      }
+      case VariableType::String:
+        value = text;
+        return f->SetVariable(name, value);
+    }
+    *err = Cat("'", text, "' is not a ", VariableTypeName(var->type()));
+    return false;
+  };
+  return v;
+}
+
+int RunHeadless(const Options& o, ScenarioRunner* scenario) {
+  NullRenderer renderer(Screen::width(), Screen::height());
+  Renderer::Install(&renderer);
+  Engine engine;
+  FrontEnd front(engine);
+  SetUpEngine(engine);
+  Log::Info(Cat("pouty ", POUTY_VERSION, " started headless"));
+  if (scenario) {
+    ScenarioHost host;
+    host.screenshot = [](const std::string& path, std::string*) {
+      Log::Warning(Cat("Screenshot ", path, " skipped: headless runs draw no pixels"));
+      return true;
+    };
+    host.resize = [&renderer](int w, int h) {
+      Screen::Set(w, h);
+      renderer.Resize(w, h);
+    };
+    scenario->SetHost(host);
+    while (!scenario->done() && !engine.quitRequested()) {
+      scenario->BeforeFrame();
+      engine.Step(1.0 / 60.0);
+      scenario->AfterFrame();
+      renderer.Present();
+    }
+  } else if (o.frames) {
+    engine.RunFrames(static_cast<int>(*o.frames));
+  } else {
+    engine.RunSeconds(o.seconds.value_or(1.0));
+  }
+  engine.NotifyQuit();
+  Renderer::Install(nullptr);
+  if (scenario && scenario->failed()) {
+    std::cerr << "pouty: " << scenario->failure() << "\n";
+    return scenario->exitCode();
+  }
+  return engine.exitCode();
+}
+
+int RunWindow(const Options& o, ScenarioRunner* scenario) {
+  using Clock = std::chrono::steady_clock;
+  Window window;
+  std::string err;
+  if (!window.Open(o.fullscreen, &err)) {
+    std::cerr << "pouty: " << err << "\n";
+    return 2;
+  }
+  Renderer::Install(&window.renderer());
+  SdlAudio audio;
+  if (Settings::Get().audio) audio.Open();
+  else Log::Info("Sound is switched off (setting audio)");
+
+  int exit = 0;
+  {
+    Engine engine;
+    FrontEnd front(engine);
+    SetUpEngine(engine);
+    Log::Info(Cat("pouty ", POUTY_VERSION, " started in a window"));
+    if (scenario) {
+      ScenarioHost host;
+      host.screenshot = [&window](const std::string& path, std::string* error) {
+        std::error_code ec;
+        auto parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (!window.renderer().SaveScreenshot(path, error)) return false;
+        Log::Info(Cat("Screenshot saved to ", path));
+        return true;
+      };
+      host.resize = [&window](int w, int h) { window.SetSize(w, h); };
+      scenario->SetHost(host);
+    }
+    const double rate = Settings::Get().frame_rate > 1 ? Settings::Get().frame_rate : 60.0;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    bool paused = false, firstDrawn = false;
+    auto last = Clock::now();
+    while (true) {
+      auto frameStart = Clock::now();
+      window.Pump();
+      if (window.quitRequested() || engine.quitRequested()) break;
+      // A scenario keeps running when the window loses focus.
+      bool wantPause = window.pauseWanted() && !scenario;
+      if (wantPause != paused) {
+        paused = wantPause;
+        engine.SetPaused(paused);
+      }
+      if (paused) {
+        window.WaitEvent(100);
+        last = Clock::now();
+        continue;
+      }
+      front.render.SetDrawing(window.visible());
+      window.SetTextInput(InputField::TextInputWanted());
+      if (scenario) scenario->BeforeFrame();
+      engine.Step(std::chrono::duration<double>(frameStart - last).count());
+      last = frameStart;
+      if (scenario) scenario->AfterFrame();
+      if (window.visible()) {
+        window.renderer().Present();
+        if (!firstDrawn) {
+          firstDrawn = true;
+          auto unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+          Log::Info(Cat("First frame presented ", static_cast<int>(Time::realtimeSinceStartup() * 1000),
+                        " ms after start (unix ms ", static_cast<int64_t>(unixMs), ")"));
+        }
+      }
+      if (scenario && scenario->done()) break;
+      if (!window.vsync() || !window.visible()) std::this_thread::sleep_until(frameStart + period);
+    }
+    engine.NotifyQuit();
+    exit = engine.exitCode();
+  }
+  Renderer::Install(nullptr);
+  if (scenario && scenario->failed()) {
+    std::cerr << "pouty: " << scenario->failure() << "\n";
+    return scenario->exitCode();
+  }
+  return exit;
 }
 
 }  // namespace
@@ -58,23 +256,15 @@ int main(int argc, char** argv) {
   }
   Log::OpenFile((Paths::DataDir() / "pouty.log").string());
 
-  if (!o.headless) {
-    std::fputs("pouty: the game window is not built yet; run with --headless\n", stderr);
-    return 2;
+  std::unique_ptr<ScenarioRunner> scenario;
+  if (!o.scenario.empty()) {
+    std::string err;
+    scenario = ScenarioRunner::Load(o.scenario, &err);
+    if (!scenario) {
+      std::cerr << "pouty: " << err << "\n";
+      return 2;
+    }
+    scenario->SetVariables(StoryVariables());
   }
-
-  Engine engine;
-  engine.time().maxDeltaTime = Settings::Get().max_delta_time;
-  engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
-  engine.RegisterScene("Main", BuildMainScene);
-  engine.LoadSceneNow("Main");
-  Log::Info(Cat("pouty ", POUTY_VERSION, " started headless"));
-
-  if (o.frames) {
-    engine.RunFrames(static_cast<int>(*o.frames));
-  } else {
-    engine.RunSeconds(o.seconds.value_or(1.0));
-  }
-  engine.NotifyQuit();
-  return engine.exitCode();
+  return o.headless ? RunHeadless(o, scenario.get()) : RunWindow(o, scenario.get());
 }

@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/placeholder_scene.h"
 #include "core/main_controller.h"
 #include "core/startup_prefab.h"
 #include "platform/engine/game_object.h"
@@ -21,6 +22,7 @@ void RegisterGameCommands() {
 void BuildMainScene(Scene& scene) {
   // The subsystems' prefabs join here as they are built.
   GameObject* main = scene.Create("Main");
+  BuildPlaceholderScene(scene, main);
   // The story last: every flowchart command must be registered before the
   // flowcharts are read (Main/Story/<flowchart>).
   RegisterGameCommands();

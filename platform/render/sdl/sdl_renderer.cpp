@@ -105,12 +105,14 @@ void SdlRenderer::FillRect(const RectF& r, Color c, float radius) {
   const int seg = 6;
   std::vector<SDL_Vertex> v;
   v.push_back({{f.x + f.w / 2, f.y + f.h / 2}, col, {0, 0}});
-  const float cx[4] = {f.x + f.w - radius, f.x + radius, f.x + radius, f.x + f.w - radius};
-  const float cy[4] = {f.y + radius, f.y + radius, f.y + f.h - radius, f.y + f.h - radius};
+  // Corners clockwise on screen (y down): top-right, bottom-right, bottom-left, top-left.
+  const float left = f.x + radius, right = f.x + f.w - radius, top = f.y + radius, bottom = f.y + f.h - radius;
+  const float cx[4] = {right, right, left, left};
+  const float cy[4] = {top, bottom, bottom, top};
   for (int k = 0; k < 4; ++k) {
-    float start = -Mathf::PI / 2 - static_cast<float>(k) * Mathf::PI / 2;  // y down: corners clockwise on screen
+    float start = -Mathf::PI / 2 + static_cast<float>(k) * Mathf::PI / 2;
     for (int i = 0; i <= seg; ++i) {
-      float a = start + static_cast<float>(i) / seg * (-Mathf::PI / 2);
+      float a = start + static_cast<float>(i) / seg * (Mathf::PI / 2);
       v.push_back({{cx[k] + std::cos(a) * radius, cy[k] + std::sin(a) * radius}, col, {0, 0}});
     }
   }

@@ -1,0 +1,78 @@
+// ScenarioRunner: plays a scenario file (a YAML list of steps) against the
+// running game, headless or in a window, one step after another, and stops
+// at the first unmet expectation with the file and line of that step.
+//
+// Steps (one key each; the value as shown):
+//   wait: 1.5                       game seconds
+//   wait_frames: 10
+//   tap: Main/HUD/Settings          an object by its path from the scene root
+//   tap_text: "Settings"            a visible text (widget or world text)
+//   swipe: {from: [0.8, 0.5], to: [0.2, 0.5], frames: 8}   viewport 0..1
+//   key: F11                        pressed, then released a frame later
+//   type: "Привет"                  text as the keyboard would send it
+//   set: {variable: main.totalBalance, value: 100}
+//   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
+//   expect_log: "started"           or {text: "...", timeout: 2}
+//   screenshot: out/room.png
+//   resize: [720, 1280]
+//   quit                            ends the run successfully here
+// Taps go through hit testing like a player's finger (down at the centre,
+// up the next frame); a target covered by another widget fails the step.
+// Expectations wait up to `timeout` game seconds (setting scenario_timeout,
+// 5 by default). A log expectation matches lines logged since the run began,
+// after the line matched by the previous log expectation.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace pouty {
+
+// How the runner reaches story variables ("main.totalBalance" is variable
+// totalBalance of flowchart main). Unset: variable steps fail, saying so.
+struct ScenarioVariables {
+  std::function<std::optional<std::string>(const std::string& flowchart, const std::string& name, std::string* error)> get;
+  std::function<bool(const std::string& flowchart, const std::string& name, const std::string& value, std::string* error)> set;
+};
+
+// What only the host (window or headless loop) can do.
+struct ScenarioHost {
+  std::function<bool(const std::string& path, std::string* error)> screenshot;
+  std::function<void(int width, int height)> resize;
+};
+
+class ScenarioRunner {
+ public:
+  ~ScenarioRunner();
+  ScenarioRunner(ScenarioRunner&&) noexcept;
+  // Reads and checks the whole file first; nullopt with `error` (file:line:
+  // reason) when a step is malformed.
+  static std::unique_ptr<ScenarioRunner> Load(const std::string& path, std::string* error);
+  static std::unique_ptr<ScenarioRunner> FromText(const std::string& text, const std::string& name, std::string* error);
+
+  void SetHost(ScenarioHost host);
+  void SetVariables(ScenarioVariables vars);
+
+  // Before each engine frame: queues the input of the current step.
+  void BeforeFrame();
+  // After the frame was drawn, before it is presented.
+  void AfterFrame();
+
+  bool done() const;
+  bool failed() const;
+  // 0 when every step passed, 1 on the first failure.
+  int exitCode() const { return failed() ? 1 : 0; }
+  const std::string& failure() const;
+
+ private:
+  struct Impl;
+  explicit ScenarioRunner(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pouty
