@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -81,8 +82,11 @@ class Device {
 // sequencer, as the game does; without it, only services and the store.
 class GameRun {
  public:
-  explicit GameRun(const Device& device, bool withStory = true) {
+  // `configure` changes settings after the device's defaults, before the
+  // scene wakes.
+  explicit GameRun(const Device& device, bool withStory = true, const std::function<void()>& configure = {}) {
     device.Enter();
+    if (configure) configure();
     engine = std::make_unique<Engine>();
     GameObject* main = engine->scene().Create("Main");
     if (withStory) {
