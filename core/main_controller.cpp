@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/game_controller.h"
+#include "core/relation_level_controller.h"
 #include "core/tsundere_timer.h"
 #include "persistence/save_controller.h"
 #include "platform/engine/game_object.h"
@@ -141,15 +143,27 @@ void MainController::GDPRNo() {
   OnGDPRCompleted();
 }
 
-void MainController::OnGDPRCompleted() {
+void MainController::OnGDPRCompleted() { StartRoutine(HandOver()); }
+
+// A hand-over asked for while one still waits for the network (a cloud
+// reload) runs after it, never beside it.
+Routine MainController::HandOver() {
+  if (handingOver_) co_await Wait::Until([this] { return !handingOver_; });
+  handingOver_ = true;
   if (SocialController::i) SocialController::i->StartLoadAds();
   Log::Info("START");
-  if (StartGameState)
+  if (GameController::Instance)
+    co_await GameController::Instance->StartGame();
+  else if (StartGameState)
     StartGameState();
   else
     Log::Info("Game state is not built yet; nothing to start");
-  if (StartRelationLevels) StartRelationLevels();
+  if (RelationLevelController::Instance)
+    RelationLevelController::Instance->StartGame();
+  else if (StartRelationLevels)
+    StartRelationLevels();
   ShowLoadingScreen(false);
+  handingOver_ = false;
 }
 
 void MainController::Execute(const char* block) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 
 namespace pouty {
 
@@ -66,6 +67,10 @@ class MainController : public Component {
  private:
   void Execute(const char* block);
   void ShowLoadingScreen(bool on);
+  // The hand-over's steps; the game state's start waits for the network time
+  // check while frames go on, and what follows it waits with it.
+  Routine HandOver();
+  bool handingOver_ = false;
 };
 
 // Registers the flowchart commands "GDPRYes", "GDPRNo" and "GDPRTested",
