@@ -10,7 +10,7 @@ RectTransform* ScrollRect::View() { return viewport ? viewport : RectOf(gameObje
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   if (!content) return;
   startContent_ = content->anchoredPosition();
-  startPointer_ = e.position;
+  startPointer_ = e.pressPosition;  // the drag counts from the press, not from where it was noticed
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/input.h"
+#include "platform/ui/color_picker.h"
+#include "platform/ui/gradient_fill.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "tests/platform/ui/ui_fixture.h"
+
+namespace pouty {
+namespace {
+
+class TextInput : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    GameObject* o = Box("Name", {0, 0}, {600, 100});
+    field = o->AddComponent<InputField>();
+    GameObject* label = engine.scene().Create("Text", o);
+    RectOf(label)->Stretch();
+    field->textComponent = label->AddComponent<Text>();
+    field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
+  }
+  void Type(const std::string& s) {
+    Input::QueueText(s);
+    Frame();
+  }
+  void Press(KeyCode k) {
+    Input::QueueKey(k, true);
+    Frame();
+    Input::QueueKey(k, false);
+    Frame();
+  }
+  InputField* field = nullptr;
+  std::vector<std::string> ended;
+};
+
+TEST_F(TextInput, TypingReachesOnlyTheSelectedField) {
+  Type("ignored");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(InputField::TextInputWanted());
+  Tap({540, 960});
+  EXPECT_TRUE(InputField::TextInputWanted());
+  Type("Ника");
+  Type(" ok");
+  EXPECT_EQ(field->text(), "Ника ok");
+  Tap({100, 100});  // elsewhere: the edit ends
+  EXPECT_FALSE(field->isFocused());
+  Type("more");
+  EXPECT_EQ(field->text(), "Ника ok");
+  EXPECT_EQ(ended, (std::vector<std::string>{"Ника ok"}));
+}
+
+TEST_F(TextInput, BackspaceRemovesAWholeCharacterAndReturnEnds) {
+  Tap({540, 960});
+  Type("Ёж");
+  Press(KeyCode::Backspace);
+  EXPECT_EQ(field->text(), "Ё");
+  Press(KeyCode::Backspace);
+  Press(KeyCode::Backspace);  // nothing left to remove
+  EXPECT_EQ(field->text(), "");
+  Type("да");
+  Press(KeyCode::Return);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"да"}));
+}
+
+TEST_F(TextInput, TheLimitCountsCharactersNotBytes) {
+  field->characterLimit = 3;
+  Tap({540, 960});
+  Type("Привет");
+  EXPECT_EQ(field->text(), "При");
+  Frame();
+  EXPECT_EQ(field->textComponent->text.substr(0, 6), "При");
+}
+
+TEST_F(UiFixture, SliderTakesTheValueUnderThePointer) {
+  GameObject* o = Box("Slider", {0, 0}, {1000, 100});  // x 40..1040
+  auto* s = o->AddComponent<Slider>();
+  s->minValue = 10;
+  s->maxValue = 20;
+  std::vector<float> seen;
+  s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  Tap({790, 960});  // three quarters along
+  EXPECT_FLOAT_EQ(s->value(), 17.5f);
+  Drag({790, 960}, {2000, 960});  // past the end: clamped
+  EXPECT_FLOAT_EQ(s->value(), 20.f);
+  s->wholeNumbers = true;
+  Tap({100, 960});  // 0.06 of the way: 10.6 rounds to 11
+  EXPECT_FLOAT_EQ(s->value(), 11.f);
+  s->SetValueWithoutNotify(15);
+  EXPECT_EQ(seen.back(), 11.f);
+}
+
+TEST_F(UiFixture, ToggleFlipsAndShowsItsMarkOnlyWhileOn) {
+  GameObject* o = Box("Toggle", {0, 0}, {100, 100});
+  auto* t = o->AddComponent<Toggle>();
+  GameObject* mark = Box("Mark", {0, 0}, {50, 50}, o);
+  mark->GetComponent<Image>()->raycastTarget = false;
+  t->graphic = mark->GetComponent<Image>();
+  std::vector<bool> seen;
+  t->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  Frame();
+  EXPECT_FALSE(t->graphic->enabled());
+  Tap({540, 960});
+  Tap({540, 960});
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST(ColorPickerMaths, HsvRoundTrips) {
+  const Color cases[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {0.2f, 0.4f, 0.6f}, {0.9f, 0.1f, 0.5f}};
+  for (const Color& c : cases) {
+    float h, s, v;
+    ColorPicker::RgbToHsv(c, &h, &s, &v);
+    Color back = ColorPicker::HsvToRgb(h, s, v);
+    EXPECT_NEAR(back.r, c.r, 1e-5f);
+    EXPECT_NEAR(back.g, c.g, 1e-5f);
+    EXPECT_NEAR(back.b, c.b, 1e-5f);
+  }
+}
+
+TEST_F(UiFixture, ColorPickerReportsPresetsAndPicks) {
+  GameObject* o = engine.scene().Create("Picker", canvas);
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {500, 500});  // x 290..790, y 710..1210
+  auto* p = o->AddComponent<ColorPicker>();
+  std::vector<Color> seen;
+  p->onValueChanged.AddListener([&](Color c) { seen.push_back(c); });
+  // Presetting reports at once, so a shop shows its price when the palette opens.
+  p->AssignColor(Color(0, 0, 1));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NEAR(p->hue(), 2.f / 3, 1e-5f);
+  // The square's top-right corner is the full colour of the hue.
+  RectF sq = p->SquareRect();
+  Tap({sq.xMax() - 0.5f, sq.yMax() - 0.5f});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NEAR(seen.back().b, 1.f, 0.01f);
+  EXPECT_NEAR(seen.back().r, 0.f, 0.01f);
+  // The bottom of the hue bar is red.
+  RectF hr = p->HueRect();
+  Tap({hr.center().x, hr.y + 0.5f});
+  EXPECT_NEAR(seen.back().r, 1.f, 0.01f);
+  EXPECT_NEAR(seen.back().b, 0.f, 0.02f);
+}
+
+TEST_F(UiFixture, GradientShowsNewCornersAfterRefresh) {
+  GameObject* o = Box("Sky", {0, 0}, {100, 100});
+  auto* g = o->AddComponent<GradientFill>();
+  g->colors[0] = Color(1, 0, 0);
+  Frame();
+  EXPECT_EQ(g->shownColors()[0], Color::White());
+  g->Refresh();
+  Frame();
+  EXPECT_EQ(g->shownColors()[0], Color(1, 0, 0));
+  bool drawn = false;
+  for (auto& c : renderer.calls())
+    if (c.kind == NullRenderer::Call::Kind::Gradient && c.color == Color(1, 0, 0)) drawn = true;
+  EXPECT_TRUE(drawn);
+}
+
+TEST_F(UiFixture, OutlinesDrawBehindTheTextInTheirOwnColour) {
+  GameObject* o = engine.scene().Create("Label", canvas);
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {800, 100});
+  auto* t = o->AddComponent<Text>();
+  t->text = "Привет";
+  t->color = Color(0, 0, 0, 0.5f);
+  auto* outline = o->AddComponent<Outline>();
+  outline->effectColor = Color(1, 1, 1, 1);
+  outline->effectDistance = {2, 2};
+  Frame();
+  auto texts = renderer.texts();
+  ASSERT_EQ(texts.size(), 5u);  // four outline copies, then the text
+  EXPECT_EQ(renderer.calls().back().color, Color(0, 0, 0, 0.5f));
+  EXPECT_EQ(renderer.calls().front().color, Color(1, 1, 1, 1));
+  EXPECT_EQ(renderer.calls().front().rect.x, renderer.calls().back().rect.x + 2);
+  Engine::Destroy(outline);
+  Frame();
+  EXPECT_EQ(renderer.texts().size(), 1u);
+}
+
+TEST_F(UiFixture, TextWrapsWithinItsWidth) {
+  GameObject* o = engine.scene().Create("Label", canvas);
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {150, 400});
+  auto* t = o->AddComponent<Text>();
+  t->fontSize = 20;  // null metrics: 10 px a character
+  t->text = "один два три четыре";
+  Frame();
+  EXPECT_EQ(renderer.texts(), (std::vector<std::string>{"один два три", "четыре"}));
+  t->wrap = false;
+  Frame();
+  EXPECT_EQ(renderer.texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace pouty
