@@ -24,6 +24,20 @@ bool Collider2D::OverlapPoint(Vector2 p) const {
   return false;
 }
 
+Collider2D::Built Collider2D::Current() const {
+  Built b;
+  b.parts = Parts();
+  b.scale = gameObject()->transform.lossyScale();
+  b.offset = offset;
+  b.trigger = isTrigger;
+  b.density = density;
+  b.friction = friction;
+  b.bounciness = bounciness;
+  const Rigidbody2D* rb = attachedRigidbody();
+  b.body = rb && rb->handle() ? rb : nullptr;
+  return b;
+}
+
 void Collider2D::Rebuild() {
   if (PhysicsWorld* w = PhysicsWorld::Current(); w && isActiveAndEnabled()) {
     w->Detach(this);

@@ -2,7 +2,9 @@
 // nearest Rigidbody2D up the tree (or, without one, to a static body of its
 // own). A trigger collider reports overlaps (OnTrigger*2D) without pushing.
 // Disabling the component (or its object) takes the shape out of the world
-// at once; enabling puts it back. Shapes follow the object's scale.
+// at once; enabling puts it back. Shapes follow the object's scale, and
+// changes to size, trigger flag, offset or material take effect at the next
+// physics step or query.
 #pragma once
 
 #include <vector>
@@ -40,11 +42,23 @@ class Collider2D : public Component {
     enum class Kind { Box, Circle } kind;
     Vector2 center;  // relative to the object, before scale
     Vector2 size;    // box: full size; circle: x = radius
+    bool operator==(const Part&) const = default;
   };
   virtual std::vector<Part> Parts() const = 0;
   std::vector<PhysicsHandle*> fixtures;
   PhysicsHandle* ownBody = nullptr;
-  Vector3 builtScale{};
+  // What the fixtures were built from, to notice changes.
+  struct Built {
+    std::vector<Part> parts;
+    Vector3 scale;
+    Vector2 offset;
+    bool trigger = false;
+    float density = 0, friction = 0, bounciness = 0;
+    const Rigidbody2D* body = nullptr;
+    bool operator==(const Built&) const = default;
+  };
+  Built built;
+  Built Current() const;
 };
 
 }  // namespace pouty

@@ -90,7 +90,9 @@ struct PhysicsWorldImpl : b2ContactListener {
   }
 
   void Build(Collider2D* c) {
-    if (!c->fixtures.empty()) return;
+    Collider2D::Built now = c->Current();
+    if (!c->fixtures.empty() && now == c->built) return;
+    DestroyFixtures(c);
     Transform& t = c->gameObject()->transform;
     b2Body* body = nullptr;
     Rigidbody2D* rb = c->attachedRigidbody();
@@ -130,7 +132,7 @@ struct PhysicsWorldImpl : b2ContactListener {
       }
       c->fixtures.push_back(H(body->CreateFixture(&fd)));
     }
-    c->builtScale = s;
+    c->built = std::move(now);
   }
 
   void Refresh() {
@@ -184,7 +186,6 @@ void PhysicsWorld::Attach(Rigidbody2D* rb) {
   // Colliders that stood on their own static body now ride on this one.
   for (Collider2D* c : im.colliders)
     if (c->attachedRigidbody() == rb) im.DestroyFixtures(c);
-  im.Refresh();
 }
 
 void PhysicsWorld::Detach(Rigidbody2D* rb) {
@@ -205,8 +206,9 @@ void PhysicsWorld::Detach(Rigidbody2D* rb) {
 
 void PhysicsWorld::Attach(Collider2D* c) {
   auto& im = *impl_;
+  // Built at the next step or query, so properties set right after the
+  // component was added are the ones that count.
   if (std::find(im.colliders.begin(), im.colliders.end(), c) == im.colliders.end()) im.colliders.push_back(c);
-  im.Build(c);
 }
 
 void PhysicsWorld::Detach(Collider2D* c) {
@@ -220,6 +222,12 @@ void PhysicsWorld::Detach(Collider2D* c) {
 void PhysicsWorld::SyncIn() {
   auto& im = *impl_;
   for (Rigidbody2D* rb : im.bodies) {
+    b2Body* b = B(rb->handle());
+    // Settings changed since the body was made.
+    if (b->GetType() != Type(rb->bodyType)) b->SetType(Type(rb->bodyType));
+    if (b->GetGravityScale() != rb->gravityScale) b->SetGravityScale(rb->gravityScale);
+    if (b->IsFixedRotation() != rb->freezeRotation) b->SetFixedRotation(rb->freezeRotation);
+    if (b->IsBullet() != rb->isBullet) b->SetBullet(rb->isBullet);
     Transform& t = rb->gameObject()->transform;
     Vector3 p = t.position();
     float r = t.rotation();
@@ -231,8 +239,6 @@ void PhysicsWorld::SyncIn() {
     }
   }
   for (Collider2D* c : im.colliders) {
-    Vector3 s = c->gameObject()->transform.lossyScale();
-    if (!(s == c->builtScale)) im.DestroyFixtures(c);
     if (c->ownBody) {
       Transform& t = c->gameObject()->transform;
       Vector3 p = t.position();

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/capsule_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace pouty {
+namespace {
+
+// Writes every contact hook it receives as "Enter:Other" and so on.
+struct Recorder : Component {
+  std::vector<std::string>* out = nullptr;
+  void Note(const char* what, const Collision2D& c) { out->push_back(std::string(what) + ":" + c.other->name); }
+  void OnCollisionEnter2D(const Collision2D& c) override { Note("Enter", c); }
+  void OnCollisionExit2D(const Collision2D& c) override { Note("Exit", c); }
+  void OnTriggerEnter2D(const Collision2D& c) override { Note("TriggerEnter", c); }
+  void OnTriggerStay2D(const Collision2D& c) override { Note("TriggerStay", c); }
+  void OnTriggerExit2D(const Collision2D& c) override { Note("TriggerExit", c); }
+};
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.AddSystem(&world);
+    world.SetGravity({0, 0});
+  }
+  GameObject* Ball(const char* name, Vector2 at, Vector2 velocity) {
+    GameObject* o = engine.scene().Create(name);
+    o->transform.localPosition = Vector3(at.x, at.y, 0);
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetVelocity(velocity);
+    o->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    Listen(o);
+    return o;
+  }
+  GameObject* Wall(const char* name, Vector2 at, Vector2 size, bool trigger = false) {
+    GameObject* o = engine.scene().Create(name);
+    o->transform.localPosition = Vector3(at.x, at.y, 0);
+    auto* b = o->AddComponent<BoxCollider2D>();
+    b->size = size;
+    b->isTrigger = trigger;
+    Listen(o);
+    return o;
+  }
+  void Listen(GameObject* o) { o->AddComponent<Recorder>()->out = &log; }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(0.02);
+  }
+  Engine engine;
+  PhysicsWorld world;
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, ABallMovesByItsVelocityAndBouncesOffAWall) {
+  GameObject* ball = Ball("Ball", {0, 0}, {10, 0});
+  ball->GetComponent<CircleCollider2D>()->bounciness = 1;
+  Wall("Wall", {3, 0}, {0.5f, 10});
+  Steps(5);  // 0.1 s
+  EXPECT_NEAR(ball->transform.position().x, 1.0f, 0.01f);
+  Steps(20);
+  EXPECT_EQ(Sorted(log), (std::vector<std::string>{"Enter:Ball", "Enter:Wall", "Exit:Ball", "Exit:Wall"}));
+  EXPECT_LT(ball->GetComponent<Rigidbody2D>()->velocity().x, -9.f);
+}
+
+TEST_F(PhysicsTest, CallbacksComeAfterTheStepSoTheyMayChangeTheWorld) {
+  // A callback that destroys its other party and turns its own shape off:
+  // both are unsafe inside the simulation's own callback.
+  struct Breaker : Component {
+    void OnTriggerEnter2D(const Collision2D& c) override {
+      Engine::Destroy(c.other);
+      gameObject()->GetComponent<Collider2D>()->SetEnabled(false);
+    }
+  };
+  Ball("Ball", {0, 0}, {10, 0});
+  GameObject* gate = Wall("Gate", {1, 0}, {0.2f, 4}, true);
+  gate->AddComponent<Breaker>();
+  Steps(10);
+  EXPECT_EQ(engine.scene().Find("Ball"), nullptr);
+  EXPECT_EQ(log[0], "TriggerEnter:Ball");
+  EXPECT_EQ(world.OverlapPoint({1, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitWithoutPushing) {
+  GameObject* ball = Ball("Ball", {0, 0}, {5, 0});
+  Wall("Zone", {2, 0}, {1, 4}, true);
+  Steps(60);
+  EXPECT_GT(ball->transform.position().x, 5.5f);  // passed straight through
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(Sorted({log[0], log[1]}), (std::vector<std::string>{"TriggerEnter:Ball", "TriggerEnter:Zone"}));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "TriggerExit:Ball"), 1);
+  EXPECT_GT(std::count(log.begin(), log.end(), "TriggerStay:Zone"), 3);
+}
+
+TEST_F(PhysicsTest, ADisabledShapeLeavesTheWorldAndComesBack) {
+  GameObject* ball = Ball("Ball", {0, 0}, {0, 0});
+  GameObject* head = Wall("Head", {0, 0}, {1, 1}, true);
+  Steps(1);
+  EXPECT_EQ(Sorted(log), (std::vector<std::string>{"TriggerEnter:Ball", "TriggerEnter:Head"}));
+  log.clear();
+  head->GetComponent<Collider2D>()->SetEnabled(false);
+  EXPECT_EQ(world.OverlapPointAll({0.7f, 0}).size(), 0u);  // the ball ends at 0.5, the head at 0.5
+  Steps(1);
+  // Both sides hear that the overlap ended, the disabled one too.
+  EXPECT_EQ(Sorted(log), (std::vector<std::string>{"TriggerExit:Ball", "TriggerExit:Head"}));
+  head->GetComponent<Collider2D>()->SetEnabled(true);
+  EXPECT_EQ(world.OverlapPoint({0.45f, 0.45f})->gameObject(), head);
+  (void)ball;
+}
+
+TEST_F(PhysicsTest, CodeMovesBodiesAndKinematicBodiesKeepTheirVelocity) {
+  GameObject* o = engine.scene().Create("Paddle");
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  rb->bodyType = RigidbodyType2D::Kinematic;
+  o->AddComponent<BoxCollider2D>()->size = {2, 0.5f};
+  Steps(1);
+  o->transform.SetPosition({5, 1, 0});  // a teleport by code
+  rb->SetVelocity({-1, 0});
+  world.SetGravity({0, -10});
+  Steps(50);
+  EXPECT_NEAR(o->transform.position().x, 4.f, 0.01f);
+  EXPECT_NEAR(o->transform.position().y, 1.f, 1e-4f);
+  EXPECT_EQ(world.OverlapPoint({4.9f, 1.2f})->gameObject(), o);
+}
+
+struct QueryCase {
+  const char* name;
+  Vector2 point;
+  float radius;  // 0: a point query
+  std::vector<std::string> hits;
+};
+
+class QueryTest : public PhysicsTest, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(QueryTest, FindsTheShapesThere) {
+  Wall("Box", {0, 0}, {2, 2});
+  GameObject* c = engine.scene().Create("Circle");
+  c->transform.localPosition = Vector3(5, 0, 0);
+  c->AddComponent<CircleCollider2D>()->radius = 1;
+  GameObject* cap = engine.scene().Create("Capsule");
+  cap->transform.localPosition = Vector3(0, 5, 0);
+  cap->AddComponent<CapsuleCollider2D>()->size = {1, 3};
+  GameObject* scaled = Wall("Scaled", {10, 0}, {1, 1});
+  scaled->transform.localScale = Vector3(4, 1, 1);
+  const QueryCase& q = GetParam();
+  auto found = q.radius > 0 ? world.OverlapCircleAll(q.point, q.radius) : world.OverlapPointAll(q.point);
+  std::vector<std::string> names;
+  for (auto* f : found) names.push_back(f->gameObject()->name);
+  EXPECT_EQ(names, q.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, QueryTest,
+    ::testing::Values(QueryCase{"insideBox", {0.9f, -0.9f}, 0, {"Box"}},
+                      QueryCase{"besideBox", {1.1f, 0}, 0, {}},
+                      QueryCase{"insideCircle", {5.7f, 0.7f}, 0, {"Circle"}},
+                      QueryCase{"circleCorner", {5.8f, 0.8f}, 0, {}},
+                      QueryCase{"capsuleCap", {0, 6.45f}, 0, {"Capsule"}},
+                      QueryCase{"capsuleCorner", {0.45f, 6.45f}, 0, {}},
+                      QueryCase{"scaledBox", {11.9f, 0}, 0, {"Scaled"}},
+                      QueryCase{"circleTouchesTwo", {2.5f, 0}, 1.6f, {"Box", "Circle"}},
+                      QueryCase{"circleMisses", {2.5f, 0}, 1.4f, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pouty
