@@ -92,7 +92,7 @@ void SaveController::Set(std::string_view prefix, std::string_view key, T value)
   pouty::SaveFile file(SaveFile, Settings);
   file.Put(Cat(prefix, key), SaveValue(std::move(value)));
   file.Sync();
-  CloudSave();
+  CloudSave(file);
 }
 
 void SaveController::SetBool(std::string_view key, bool value) { Set("b_", key, value); }
@@ -146,7 +146,7 @@ void SaveController::Save() {
   file.Put("GameTime", static_cast<float>(GameTime));
   SaveMainVars(file);
   file.Sync();
-  CloudSave();
+  CloudSave(file);
 }
 
 void SaveController::LoadMainVars(pouty::SaveFile& file) {
@@ -304,6 +304,16 @@ void SaveController::CloudSave() {
   if (!CloudReady()) return;
   Log::Info("Cloud Save!");
   if (text) Cloud()->SetString(SaveFile, *text);
+}
+
+void SaveController::CloudSave(const pouty::SaveFile& written) {
+  if (written.writtenText().empty()) {
+    CloudSave();  // the write failed: push what the file holds
+    return;
+  }
+  if (!CloudReady()) return;
+  Log::Info("Cloud Save!");
+  Cloud()->SetString(SaveFile, written.writtenText());
 }
 
 void SaveController::KeepLocalBackup(std::string_view why) {

@@ -85,6 +85,9 @@ class SaveController : public Component {
   void SaveMainVars(pouty::SaveFile& file);
   template <typename T>
   void Set(std::string_view prefix, std::string_view key, T value);
+  // The push after a write of this store: the file's text is the one just
+  // written, so it is not read back.
+  void CloudSave(const pouty::SaveFile& written);
   void Adopt(const std::string& cloudText, std::string_view why);
   void KeepLocalBackup(std::string_view why);
   CloudKeyValueStore* Cloud() const;

@@ -59,17 +59,6 @@ std::optional<SaveValue> EntryFromJson(const json& e) {
   return std::nullopt;
 }
 
-json EntryToJson(const SaveValue& value) {
-  json e = json::object();
-  switch (SaveTypeOf(value)) {
-    case SaveType::Bool: e["bool"] = std::get<bool>(value); break;
-    case SaveType::Int: e["int"] = std::get<int32_t>(value); break;
-    case SaveType::Float: e["float"] = FloatToJson(std::get<float>(value)); break;
-    case SaveType::String: e["string"] = std::get<std::string>(value); break;
-  }
-  return e;
-}
-
 template <typename T>
 constexpr SaveType TypeFor() {
   if constexpr (std::is_same_v<T, bool>) return SaveType::Bool;
@@ -108,12 +97,106 @@ std::optional<SaveDocument> SaveDocument::Parse(std::string_view text, std::stri
   return doc;
 }
 
+namespace {
+
+bool ValidUtf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    i += len;
+  }
+  return true;
+}
+
+void AppendQuoted(std::string& out, std::string_view s) {
+  if (!ValidUtf8(s)) {
+    // Rare (text from outside); the library's encoder replaces bad bytes.
+    out += json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
+    return;
+  }
+  static const char* hex = "0123456789abcdef";
+  out.push_back('"');
+  for (char ch : s) {
+    auto c = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(hex[c >> 4]);
+          out.push_back(hex[c & 15]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendValue(std::string& out, const SaveValue& v) {
+  switch (SaveTypeOf(v)) {
+    case SaveType::Bool: out += std::get<bool>(v) ? "true" : "false"; break;
+    case SaveType::Int: out += ToString(std::get<int32_t>(v)); break;
+    case SaveType::Float: {
+      float f = std::get<float>(v);
+      if (std::isfinite(f))
+        out += ToString(f);
+      else
+        out += FloatToJson(f).dump();
+      break;
+    }
+    case SaveType::String: AppendQuoted(out, std::get<std::string>(v)); break;
+  }
+}
+
+}  // namespace
+
+// Written by hand rather than through a JSON tree: every set of the game
+// rewrites the whole file, and building the tree cost more than the write.
+// The layout is the library's own tab-indented one.
 std::string SaveDocument::Dump() const {
-  json j = json::object();
-  for (const auto& [key, v] : values_) j[key] = EntryToJson(v);
-  for (const auto& [key, raw] : malformed_) j[key] = json::parse(raw, nullptr, false);
-  // Invalid UTF-8 in a text value must not make the whole file unwritable.
-  return j.dump(1, '\t', false, json::error_handler_t::replace);
+  std::map<std::string_view, std::string> entries;
+  for (const auto& [key, v] : values_) {
+    std::string e = "{\n\t\t\"";
+    e += SaveTypeName(SaveTypeOf(v));
+    e += "\": ";
+    AppendValue(e, v);
+    e += "\n\t}";
+    entries.emplace(key, std::move(e));
+  }
+  for (const auto& [key, raw] : malformed_) {
+    json j = json::parse(raw, nullptr, false);
+    std::string e = j.dump(1, '\t', false, json::error_handler_t::replace);
+    // Nested one level deeper than the library writes it alone.
+    std::string indented;
+    for (char c : e) {
+      indented.push_back(c);
+      if (c == '\n') indented.push_back('\t');
+    }
+    entries.emplace(key, std::move(indented));
+  }
+  if (entries.empty()) return "{}";
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, e] : entries) {
+    out += first ? "\n\t" : ",\n\t";
+    first = false;
+    AppendQuoted(out, key);
+    out += ": ";
+    out += e;
+  }
+  out += "\n}";
+  return out;
 }
 
 bool SaveDocument::Has(std::string_view key) const {

@@ -123,10 +123,12 @@ bool SaveFile::Sync() {
     return false;
   }
   std::string err;
-  if (!WriteFileDurable(path_, SaveLibrary::ToText(doc_, settings_), &err)) {
+  std::string text = SaveLibrary::ToText(doc_, settings_);
+  if (!WriteFileDurable(path_, text, &err)) {
     Log::Error(Cat("Save file ", path_.string(), " not written: ", err));
     return false;
   }
+  written_ = std::move(text);
   return true;
 }
 

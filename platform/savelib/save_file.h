@@ -56,6 +56,8 @@ class SaveFile {
 
   // Writes the whole document back durably. False (and logged) on failure.
   bool Sync();
+  // The text the last successful Sync wrote, exactly as stored.
+  const std::string& writtenText() const { return written_; }
 
  private:
   std::string name_;
@@ -63,6 +65,7 @@ class SaveFile {
   std::filesystem::path path_;
   bool writable_ = true;
   SaveDocument doc_;
+  std::string written_;
 };
 
 class SaveLibrary {
