@@ -171,12 +171,14 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     Log::Info(Cat("pouty ", POUTY_VERSION, " started in a window"));
     if (scenario) {
       ScenarioHost host;
-      host.screenshot = [&window](const std::string& path, std::string* error) {
+      host.screenshot = [&window](const std::string& name, std::string* error) {
+        // Relative names go where screenshots live, under the data folder.
+        std::filesystem::path path(name);
+        if (path.is_relative()) path = Paths::DataDir() / "screenshots" / path;
         std::error_code ec;
-        auto parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        if (!window.renderer().SaveScreenshot(path, error)) return false;
-        Log::Info(Cat("Screenshot saved to ", path));
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (!window.renderer().SaveScreenshot(path.string(), error)) return false;
+        Log::Info(Cat("Screenshot saved to ", path.string()));
         return true;
       };
       host.resize = [&window](int w, int h) { window.SetSize(w, h); };

@@ -30,7 +30,7 @@ namespace {
 constexpr int kFinger = 0;
 
 struct Step {
-  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, Screenshot, Resize, Quit };
+  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, Screenshot, Resize, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string what;  // as the failure message names it
@@ -139,6 +139,17 @@ Step Parse(const YAML::Node& item) {
       s.timeout = Settings::Get().scenario_timeout;
     }
     s.what = Cat("expect_log \"", s.target, "\"");
+  } else if (key == "expect_text") {
+    s.kind = Step::Kind::ExpectText;
+    if (v.IsMap()) {
+      if (!v["text"]) throw std::runtime_error("expect_text wants text:");
+      s.target = v["text"].as<std::string>();
+      s.timeout = Timeout(v);
+    } else {
+      s.target = scalar();
+      s.timeout = Settings::Get().scenario_timeout;
+    }
+    s.what = Cat("expect_text \"", s.target, "\"");
   } else if (key == "screenshot") {
     s.kind = Step::Kind::Screenshot;
     s.target = scalar();
@@ -369,6 +380,17 @@ struct ScenarioRunner::Impl {
         } else if (TimedOut(s.timeout)) {
           Fail(Cat("no such log line within ", ToString(s.timeout), " s"));
         }
+        break;
+      }
+      case Step::Kind::ExpectText: {
+        std::vector<GameObject*> found;
+        if (Engine* e = Engine::Current())
+          for (GameObject* r : e->scene().roots()) CollectTexts(r, std::string(Trim(s.target)), found);
+        bool seen = false;
+        for (GameObject* o : found)
+          if (auto p = ScreenPointOf(o); p && OnScreen(*p)) seen = true;
+        if (seen) Next();
+        else if (TimedOut(s.timeout)) Fail(Cat("no visible text says that within ", ToString(s.timeout), " s"));
         break;
       }
       case Step::Kind::Screenshot: {

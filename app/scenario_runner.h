@@ -13,7 +13,8 @@
 //   set: {variable: main.totalBalance, value: 100}
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
-//   screenshot: out/room.png
+//   expect_text: "Taps: 2"          a visible text, waiting like expect_log
+//   screenshot: room.png            relative names go under <data>/screenshots/
 //   resize: [720, 1280]
 //   quit                            ends the run successfully here
 // Taps go through hit testing like a player's finger (down at the centre,

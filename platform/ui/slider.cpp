@@ -35,7 +35,9 @@ void Slider::SetNormalizedValue(float t) { SetValue(Mathf::LerpUnclamped(minValu
 
 void Slider::SetFromPointer(Vector2 screen) {
   if (!interactable) return;
-  RectF r = RectOf(gameObject())->ScreenRect();
+  // The handle travels within its parent (the track); the value follows it.
+  RectTransform* area = handleRect ? handleRect->parentRect() : fillRect ? fillRect->parentRect() : nullptr;
+  RectF r = (area ? area : RectOf(gameObject()))->ScreenRect();
   bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
   float t = horizontal ? (r.w > 0 ? (screen.x - r.x) / r.w : 0) : (r.h > 0 ? (screen.y - r.y) / r.h : 0);
   if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1 - t;

@@ -1,5 +1,5 @@
 // Slider: a value between minValue and maxValue, set by pressing or dragging
-// along its rectangle. fillRect (stretched from the start to the value) and
+// along it (along the handle's track when it has a handle). fillRect (stretched from the start to the value) and
 // handleRect (at the value) are optional children it keeps placed.
 // SetValue reports a change through onValueChanged; SetValueWithoutNotify
 // does not.
