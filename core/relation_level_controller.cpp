@@ -5,6 +5,7 @@
 
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/story/flowchart.h"
@@ -61,6 +62,7 @@ int RelationLevelController::Total() const {
 }
 
 void RelationLevelController::StartGame() {
+  if (!MainFlowchart && gameObject()->scene()) MainFlowchart = Flowchart::Find(*gameObject()->scene(), "main");
   lastCash = Total();
   TestNewContent(false);
 }
