@@ -43,7 +43,11 @@ std::optional<float> FloatFromJson(const json& j) {
 
 std::optional<SaveValue> EntryFromJson(const json& e) {
   if (!e.is_object() || e.size() != 1) return std::nullopt;
-  const auto& [type, v] = *e.items().begin();
+  // Iterate the object itself: items() is a temporary proxy whose
+  // iteration values must not outlive it.
+  auto it = e.begin();
+  const std::string& type = it.key();
+  const json& v = it.value();
   if (type == "bool" && v.is_boolean()) return SaveValue(v.get<bool>());
   if (type == "int" && v.is_number_integer()) {
     auto n = v.get<int64_t>();
