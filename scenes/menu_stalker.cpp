@@ -1,7 +1,10 @@
 #include "scenes/menu_stalker.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/strings.h"
 #include "platform/engine/strings.h"
 #include "platform/story/menu_dialog.h"
 #include "platform/ui/button.h"
