@@ -152,8 +152,11 @@ TEST_F(EffectsTest, RandomActiveShowsAllOrNone) {
       shown += x->activeSelf();
       holder->SetActive(false);
     }
-    if (p == 0) EXPECT_EQ(shown, 0);
-    if (p == 1) EXPECT_GE(shown, 49);
+    if (p == 0) {
+      EXPECT_EQ(shown, 0);
+    } else {
+      EXPECT_GE(shown, 49) << "only a draw of exactly 1 fails";
+    }
   }
 }
 
