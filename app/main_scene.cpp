@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/story/debug_log_command.h"
 #include "platform/story/story_prefab.h"
+#include "story/game_commands.h"
 
 namespace pouty {
 
@@ -17,6 +18,7 @@ void RegisterGameCommands() {
   done = true;
   RegisterDebugLogCommand();
   RegisterStartupCommands();
+  RegisterGameStoryCommands();
 }
 
 void BuildMainScene(Scene& scene) {

@@ -14,7 +14,7 @@ namespace {
 constexpr Color32 kVariableCommandColor{195, 157, 181, 255};
 }
 
-void RegisterGameCommands() {
+void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<ChangeBalance>({"ChangeBalance", "Scripting", "Change Balance", "Change balance", {}, {}});
   Flowchart::RegisterCommand<LoadGameVariable>(
       {"LoadGameVariable", "Variable", "Load Game Variable",

@@ -11,6 +11,6 @@
 
 namespace pouty {
 
-void RegisterGameCommands();
+void RegisterGameStoryCommands();
 
 }  // namespace pouty

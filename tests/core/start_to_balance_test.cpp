@@ -28,7 +28,7 @@ TEST(StartToBalanceTest, ARewardUnderBoostAfterConsentReachesLeaderboardHudAndSa
   setenv("LC_ALL", "en_US.UTF-8", 1);
   TempFolder dir;
   Device device{dir.path / "a", dir.path / "cloud"};
-  RegisterGameCommands();
+  RegisterGameStoryCommands();
   GameRun run(device);
   Settings::Get().ntp_host = "";  // no traffic off this machine: the check fails at once
   GameObject* main = run.engine->scene().Find("Main");

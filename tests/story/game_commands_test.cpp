@@ -70,7 +70,7 @@ blocks:
 class GameCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameCommands();
+    RegisterGameStoryCommands();
     Flowchart::SetSaveProfile("");
     ASSERT_TRUE(w.Start());
     f = testing::AddFlowchart(w.main, kCommands, "cmd");
