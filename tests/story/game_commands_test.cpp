@@ -172,7 +172,9 @@ TEST_F(GameCommandsTest, EditorMetadataAndSummaries) {
     EXPECT_EQ(info->displayName, i.display);
     EXPECT_FALSE(info->helpText.empty());
     EXPECT_EQ(info->buttonColor.has_value(), i.variableColour);
-    if (i.variableColour) EXPECT_EQ(*info->buttonColor, (Color32{195, 157, 181, 255}));
+    if (i.variableColour) {
+      EXPECT_EQ(*info->buttonColor, (Color32{195, 157, 181, 255}));
+    }
   }
   EXPECT_EQ(CommandRegistry::Global().Find("SetCameraSize")->helpText, "Set camera orthographic size");
   EXPECT_EQ(CommandOf("Unnamed", 0).GetSummary(), "Error: No stored value key selected");
