@@ -211,4 +211,12 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::OnApplicationQuit() { RealSave(); }
 
+GameController* BuildGameState(GameObject* main) {
+  auto* game = main->CreateChild("GameController")->AddComponent<GameController>();
+  auto* relations = main->CreateChild("RelationLevelController")->AddComponent<RelationLevelController>();
+  game->RelationController = relations;
+  relations->gameController = game;
+  return game;
+}
+
 }  // namespace pouty

@@ -24,6 +24,7 @@
 namespace pouty {
 
 class Flowchart;
+class GameObject;
 class GUIController;
 class NtpExchange;
 class RelationLevelController;
@@ -89,6 +90,11 @@ class GameController : public Component {
   bool starting_ = false;
   int dailyFlag_ = -1;
 };
+
+// The game state's objects under `main`: "GameController" and
+// "RelationLevelController" (the shipped relationship table). The start-up
+// hand-over finds them through their instances; the HUD is BuildHud's.
+GameController* BuildGameState(GameObject* main);
 
 // The device's local hour, 0..23, of a Unix time.
 int LocalHour(int64_t unixTime);

@@ -33,8 +33,8 @@ TEST(StartToBalanceTest, ARewardUnderBoostAfterConsentReachesLeaderboardHudAndSa
   Settings::Get().ntp_host = "";  // no traffic off this machine: the check fails at once
   GameObject* main = run.engine->scene().Find("Main");
   Flowchart* pay = testing::AddFlowchart(main, kPayFlowchart, "pay");
-  auto* game = main->CreateChild("GameController")->AddComponent<GameController>();
-  auto* relations = main->CreateChild("RelationLevelController")->AddComponent<RelationLevelController>();
+  GameController* game = BuildGameState(main);
+  RelationLevelController* relations = game->RelationController;
   GUIController* hud = BuildHud(main);
   ASSERT_GE(relations->RelationLevels.size(), 8u) << "the shipped table";
 
