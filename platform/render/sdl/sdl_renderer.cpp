@@ -168,7 +168,9 @@ void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, co
   SDL_SetTextureAlphaMod(c->tex, B(tint.a));
   SDL_FRect f = Flip(dst);
   int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(r_, c->tex, &src, &f, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // The plain copy batches with its neighbours; the rotating one is dearer.
+  if (flip == 0 && o.rotation == 0) SDL_RenderCopyF(r_, c->tex, &src, &f);
+  else SDL_RenderCopyExF(r_, c->tex, &src, &f, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
