@@ -220,7 +220,9 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
         }
       }
       if (scenario && scenario->done()) break;
-      if (!window.vsync() || !window.visible()) std::this_thread::sleep_until(frameStart + period);
+      // Vsync paces only frames that were presented; an unchanged frame is not.
+      if (!window.vsync() || !window.visible() || !window.renderer().presentedLast())
+        std::this_thread::sleep_until(frameStart + period);
     }
     engine.NotifyQuit();
     exit = engine.exitCode();

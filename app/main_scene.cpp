@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/dialog_prefab.h"
 #include "app/placeholder_scene.h"
 #include "core/main_controller.h"
 #include "core/startup_prefab.h"
@@ -29,6 +30,7 @@ void BuildMainScene(Scene& scene) {
   // flowcharts are read (Main/Story/<flowchart>).
   RegisterGameCommands();
   BuildStory(*main, Paths::ContentDir());
+  BuildDialogViews(scene, main);  // draws Main/Story's say and menu dialogs
   // After the story, so the start-up sequencer finds Main/Story/main.
   BuildStartup(*main);
 }

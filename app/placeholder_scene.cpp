@@ -121,7 +121,8 @@ GameObject* BuildPlaceholderScene(Scene& scene, GameObject* parent) {
   g->Refresh();
 
   GameObject* panel = scene.Create("Panel", canvasObj);
-  RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {940, 1640});
+  // At the top, leaving the bottom quarter to the dialogue window.
+  RectOf(panel)->Place({0.5f, 1}, {0, -40}, {940, 1000}, {0.5f, 1});
   auto* pi = panel->AddComponent<Image>();
   pi->color = kPanel;
   pi->cornerRadius = 60;
@@ -134,7 +135,7 @@ GameObject* BuildPlaceholderScene(Scene& scene, GameObject* parent) {
   AddText(scene, panel, "Title", "Привет! Hello!", 88, 130);
 
   GameObject* pic = scene.Create("Picture", panel);
-  RectOf(pic)->sizeDelta = {100, 620};
+  RectOf(pic)->sizeDelta = {100, 480};
   auto* img = pic->AddComponent<Image>();
   img->sprite = Picture::Load("art/placeholder.svg");
   img->preserveAspect = true;

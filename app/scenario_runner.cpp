@@ -102,9 +102,15 @@ Step Parse(const YAML::Node& item) {
     s.what = Cat("tap_text \"", s.target, "\"");
   } else if (key == "swipe") {
     s.kind = Step::Kind::Swipe;
-    if (!v.IsMap() || !v["from"] || !v["to"]) throw std::runtime_error("swipe wants from: [x, y] and to: [x, y]");
-    s.from = Pair(v["from"], "from");
-    s.to = Pair(v["to"], "to");
+    if (v.IsMap() && v["on"] && v["by"]) {
+      s.target = v["on"].as<std::string>();
+      s.to = Pair(v["by"], "by");
+    } else if (v.IsMap() && v["from"] && v["to"]) {
+      s.from = Pair(v["from"], "from");
+      s.to = Pair(v["to"], "to");
+    } else {
+      throw std::runtime_error("swipe wants from: [x, y] and to: [x, y], or on: PATH and by: [dx, dy]");
+    }
     s.frames = v["frames"] ? std::max(1, v["frames"].as<int>()) : 6;
     s.what = "swipe";
   } else if (key == "key") {
@@ -298,6 +304,19 @@ struct ScenarioRunner::Impl {
         break;
       case Step::Kind::Swipe: {
         Vector2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        if (phase == 0 && !s.target.empty()) {
+          // From the object's centre, by a share of the screen.
+          Engine* e = Engine::Current();
+          GameObject* o = e ? e->scene().Find(s.target) : nullptr;
+          auto p = o && o->activeInHierarchy() ? ScreenPointOf(o) : std::nullopt;
+          if (!p) {
+            Fail("no such object on screen");
+            return;
+          }
+          s.from = {p->x / size.x, p->y / size.y};
+          s.to = s.from + s.to;
+          s.target.clear();
+        }
         Vector2 a(s.from.x * size.x, s.from.y * size.y), b(s.to.x * size.x, s.to.y * size.y);
         if (phase == 0) Input::QueuePointerDown(a, kFinger);
         else if (phase <= s.frames) Input::QueuePointerMove(Vector2::Lerp(a, b, static_cast<float>(phase) / static_cast<float>(s.frames)), kFinger);

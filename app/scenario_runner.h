@@ -8,6 +8,7 @@
 //   tap: Main/HUD/Settings          an object by its path from the scene root
 //   tap_text: "Settings"            a visible text (widget or world text)
 //   swipe: {from: [0.8, 0.5], to: [0.2, 0.5], frames: 8}   viewport 0..1
+//   swipe: {on: Main/HUD/Slider, by: [0.3, 0]}   from an object's centre
 //   key: F11                        pressed, then released a frame later
 //   type: "Привет"                  text as the keyboard would send it
 //   set: {variable: main.totalBalance, value: 100}

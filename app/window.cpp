@@ -164,15 +164,22 @@ void Window::Pump() {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateScreen();
             RememberSize();
+            renderer_->Invalidate();
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
           case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
           case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            renderer_->Invalidate();
+            break;
           case SDL_WINDOWEVENT_HIDDEN: shown_ = false; break;
           case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED: shown_ = true; break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            shown_ = true;
+            renderer_->Invalidate();  // what was on screen may be gone
+            break;
           case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
           default: break;
         }

@@ -119,6 +119,7 @@ void BM_DrawScene(benchmark::State& state) {
     w.renderer->Present();
     for (auto _ : state) {
       engine.Step(1.0 / 120);
+      w.renderer->Invalidate();  // the scene stands still; draw it anyway
       w.renderer->Present();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -18,7 +18,7 @@ namespace pouty {
 
 enum class PictureFormat { Unknown, Png, Jpeg, Svg };
 
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
  public:
   // A content path, relative to Paths::ContentDir() (absolute paths are taken
   // as they are). nullptr, with a logged error, when it cannot be read.

@@ -37,6 +37,7 @@ struct DrawOptions {
   RectF source{0, 0, 1, 1};  // part of the picture, in 0..1 of its size (bottom-left origin)
   bool flipX = false, flipY = false;
   float rotation = 0;        // degrees counter-clockwise about the rectangle's centre
+  bool operator==(const DrawOptions&) const = default;
 };
 
 }  // namespace pouty

@@ -61,13 +61,109 @@ SDL_FRect SdlRenderer::Flip(const RectF& r) const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-  ++frame_;
   SDL_GetRendererOutputSize(r_, &w_, &h_);
+  cmds_.clear();
   clips_.clear();
+  begun_ = true;
+  flushed_ = false;
+  Cmd c{Cmd::Kind::Clear};
+  c.color = clear;
+  cmds_.push_back(std::move(c));
+}
+
+bool SdlRenderer::Cmd::operator==(const Cmd& o) const {
+  if (kind != o.kind || !(rect == o.rect) || !(color == o.color) || radius != o.radius || size != o.size ||
+      !(options == o.options) || text != o.text)
+    return false;
+  if ((picture ? picture->id() : 0) != (o.picture ? o.picture->id() : 0)) return false;
+  for (int i = 0; i < 4; ++i)
+    if (!(corners[i] == o.corners[i])) return false;
+  return true;
+}
+
+void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
+  if (!begun_ || r.empty() || color.a <= 0) return;
+  Cmd c{Cmd::Kind::Rect};
+  c.rect = r;
+  c.color = color;
+  c.radius = radius;
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
+  if (!begun_ || dst.empty() || tint.a <= 0) return;
+  Cmd c{Cmd::Kind::Picture};
+  c.rect = dst;
+  c.color = tint;
+  c.options = o;
+  c.picture = p.shared_from_this();
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
+  if (!begun_ || r.empty()) return;
+  Cmd c{Cmd::Kind::Gradient};
+  c.rect = r;
+  for (int i = 0; i < 4; ++i) c.corners[i] = k[i];
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Color color) {
+  if (!begun_ || s.empty() || color.a <= 0) return;
+  Cmd c{Cmd::Kind::Text};
+  c.rect = {topLeft.x, topLeft.y, 0, 0};
+  c.color = color;
+  c.text = std::string(s);
+  c.size = size;
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::PushClip(const RectF& r) {
+  RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
+  clips_.push_back(RectF::Intersect(clips_.empty() ? whole : clips_.back(), r));
+  Cmd c{Cmd::Kind::PushClip};
+  c.rect = clips_.back();
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::PopClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  cmds_.push_back(Cmd{Cmd::Kind::PopClip});
+}
+
+void SdlRenderer::Flush(bool force) {
+  if (!begun_ || flushed_) return;
+  if (!force && !invalid_ && cmds_ == last_) return;  // the picture on screen is still right
+  flushed_ = true;
+  invalid_ = false;
+  ++frame_;
+  execClips_.clear();
   SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, B(clear.r), B(clear.g), B(clear.b), 255);
-  SDL_RenderClear(r_);
+  for (const Cmd& c : cmds_) Exec(c);
   if (frame_ % 30 == 0) Evict();
+  last_.swap(cmds_);
+}
+
+void SdlRenderer::Exec(const Cmd& c) {
+  switch (c.kind) {
+    case Cmd::Kind::Clear:
+      SDL_SetRenderDrawColor(r_, B(c.color.r), B(c.color.g), B(c.color.b), 255);
+      SDL_RenderClear(r_);
+      break;
+    case Cmd::Kind::Rect: ExecRect(c.rect, c.color, c.radius); break;
+    case Cmd::Kind::Picture: ExecPicture(*c.picture, c.rect, c.color, c.options); break;
+    case Cmd::Kind::Gradient: ExecGradient(c.rect, c.corners); break;
+    case Cmd::Kind::Text: ExecText(c.text, c.size, {c.rect.x, c.rect.y}, c.color); break;
+    case Cmd::Kind::PushClip:
+      execClips_.push_back(c.rect);
+      ApplyClip();
+      break;
+    case Cmd::Kind::PopClip:
+      if (!execClips_.empty()) execClips_.pop_back();
+      ApplyClip();
+      break;
+  }
 }
 
 void SdlRenderer::Evict() {
@@ -90,8 +186,7 @@ void SdlRenderer::Evict() {
   }
 }
 
-void SdlRenderer::FillRect(const RectF& r, Color c, float radius) {
-  if (r.empty() || c.a <= 0) return;
+void SdlRenderer::ExecRect(const RectF& r, Color c, float radius) {
   radius = std::min({radius, r.w / 2, r.h / 2});
   if (radius < 1) {
     SDL_FRect f = Flip(r);
@@ -154,8 +249,7 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
   return it->second.tex ? &it->second : nullptr;
 }
 
-void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
-  if (dst.empty() || tint.a <= 0) return;
+void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
   float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
   Cached* c = PictureTexture(p, static_cast<int>(std::ceil(fullW)), static_cast<int>(std::ceil(fullH)));
   if (!c) return;
@@ -173,8 +267,7 @@ void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, co
   else SDL_RenderCopyExF(r_, c->tex, &src, &f, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
-  if (r.empty()) return;
+void SdlRenderer::ExecGradient(const RectF& r, const Color k[4]) {
   SDL_FRect f = Flip(r);
   Color mid{(k[0].r + k[1].r + k[2].r + k[3].r) / 4, (k[0].g + k[1].g + k[2].g + k[3].g) / 4,
             (k[0].b + k[1].b + k[2].b + k[3].b) / 4, (k[0].a + k[1].a + k[2].a + k[3].a) / 4};
@@ -188,9 +281,8 @@ void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
   SDL_RenderGeometry(r_, nullptr, v, 5, idx, 12);
 }
 
-void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Color color) {
-  if (s.empty() || color.a <= 0) return;
-  auto key = std::make_pair(size, std::string(s));
+void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Color color) {
+  auto key = std::make_pair(size, s);
   auto it = text_.find(key);
   if (it == text_.end()) {
     Cached c;
@@ -229,31 +321,26 @@ float SdlRenderer::LineHeight(int size) {
 }
 
 void SdlRenderer::ApplyClip() {
-  if (clips_.empty()) {
+  if (execClips_.empty()) {
     SDL_RenderSetClipRect(r_, nullptr);
     return;
   }
-  SDL_FRect f = Flip(clips_.back());
+  SDL_FRect f = Flip(execClips_.back());
   SDL_Rect c{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
              static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
   if (c.w <= 0 || c.h <= 0) c = {0, 0, 0, 0};
   SDL_RenderSetClipRect(r_, &c);
 }
 
-void SdlRenderer::PushClip(const RectF& r) {
-  RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
-  clips_.push_back(RectF::Intersect(clips_.empty() ? whole : clips_.back(), r));
-  ApplyClip();
+void SdlRenderer::Present() {
+  Flush(false);
+  presentedLast_ = flushed_;
+  if (flushed_) SDL_RenderPresent(r_);
+  begun_ = false;
 }
-
-void SdlRenderer::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void SdlRenderer::Present() { SDL_RenderPresent(r_); }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
+  Flush(true);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
     if (error) *error = SDL_GetError();

@@ -2,12 +2,18 @@
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf.
 // Text lines and pictures become textures cached by content; entries not
 // drawn for a while are freed, so changing counters do not pile up.
+//
+// A frame's calls are recorded and sent to SDL at Present. A frame that
+// would draw exactly what the last one drew is not drawn or presented again:
+// a scene that sits still costs almost nothing. Invalidate() (the window
+// was exposed or resized) and screenshots force a real frame.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,15 +48,38 @@ class SdlRenderer : public Renderer {
   int outputWidth() const override { return w_; }
   int outputHeight() const override { return h_; }
 
+  // Draw the next frame even if it equals the last one.
+  void Invalidate() { invalid_ = true; }
+  // Whether the last Present really presented (false: the frame was unchanged).
+  bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
 
  private:
+  struct Cmd {
+    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip } kind;
+    RectF rect{};
+    Color color{};
+    Color corners[4]{};
+    float radius = 0;
+    DrawOptions options{};
+    std::shared_ptr<const Picture> picture;  // kept alive until the frame is drawn
+    std::string text;
+    int size = 0;
+    bool operator==(const Cmd& o) const;
+  };
   struct Cached {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     long lastUsed = 0;
   };
+  // Sends the recorded frame to SDL unless it equals the last one (or `force`).
+  void Flush(bool force);
+  void Exec(const Cmd& c);
+  void ExecRect(const RectF& r, Color color, float cornerRadius);
+  void ExecPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options);
+  void ExecGradient(const RectF& r, const Color corners[4]);
+  void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   TTF_Font* Font(int pixelSize);
   Cached* PictureTexture(const Picture& p, int w, int h);
   void ApplyClip();
@@ -62,7 +91,10 @@ class SdlRenderer : public Renderer {
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, Cached> text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
-  std::vector<RectF> clips_;
+  std::vector<RectF> clips_;      // while recording
+  std::vector<RectF> execClips_;  // while drawing
+  std::vector<Cmd> cmds_, last_;
+  bool begun_ = false, flushed_ = false, invalid_ = true, presentedLast_ = false;
   int w_ = 1, h_ = 1;
   long frame_ = 0;
   bool fontFailed_ = false;
