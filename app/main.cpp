@@ -12,6 +12,7 @@
 
 #include "app/front_end.h"
 #include "app/main_scene.h"
+#include "app/placeholder_scene.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/window.h"
@@ -50,11 +51,13 @@ bool ApplySettings(const Options& o) {
   return true;
 }
 
-void SetUpEngine(Engine& engine) {
+void SetUpEngine(Engine& engine, const Options& o) {
   engine.time().maxDeltaTime = Settings::Get().max_delta_time;
   engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
   engine.RegisterScene("Main", BuildMainScene);
-  engine.LoadSceneNow("Main");
+  // The front end's own scene: widgets, drawing and input without the game.
+  engine.RegisterScene("Placeholder", [](Scene& scene) { BuildPlaceholderScene(scene, nullptr); });
+  engine.LoadSceneNow(o.scene);
 }
 
 // Scenario steps reach story variables as "flowchart.name".
@@ -117,7 +120,7 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
   Renderer::Install(&renderer);
   Engine engine;
   FrontEnd front(engine);
-  SetUpEngine(engine);
+  SetUpEngine(engine, o);
   Log::Info(Cat("pouty ", POUTY_VERSION, " started headless"));
   if (scenario) {
     ScenarioHost host;
@@ -158,6 +161,7 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     std::cerr << "pouty: " << err << "\n";
     return 2;
   }
+  Log::Info(Cat("Window open ", static_cast<int>(Time::realtimeSinceStartup() * 1000), " ms after start"));
   Renderer::Install(&window.renderer());
   SdlAudio audio;
   if (Settings::Get().audio) audio.Open();
@@ -167,8 +171,9 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
   {
     Engine engine;
     FrontEnd front(engine);
-    SetUpEngine(engine);
-    Log::Info(Cat("pouty ", POUTY_VERSION, " started in a window"));
+    SetUpEngine(engine, o);
+    Log::Info(Cat("pouty ", POUTY_VERSION, " started in a window; scene built ",
+                  static_cast<int>(Time::realtimeSinceStartup() * 1000), " ms after start"));
     if (scenario) {
       ScenarioHost host;
       host.screenshot = [&window](const std::string& name, std::string* error) {

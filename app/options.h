@@ -15,6 +15,7 @@ struct Options {
   std::optional<double> seconds;
   std::optional<long> frames;
   std::string scenario;
+  std::string scene = "Main";  // the scene to start in
   std::optional<unsigned> seed;
   std::string language;  // "EN", "Standard" or empty (the device decides)
   std::vector<std::pair<std::string, std::string>> sets;
