@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/engine/log.h"
@@ -15,6 +16,15 @@ constexpr long kKeepFrames = 120;
 // SVG pictures are rasterised at sizes rounded up to this step, so a widget
 // that animates its size does not rasterise on every frame.
 constexpr int kSvgStep = 16;
+// SVG pictures at least this many pixels are rasterised on a worker thread.
+constexpr int kAsyncPixels = 256 * 256;
+
+SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return s;
+}
 
 Uint8 B(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color C(Color c) { return {B(c.r), B(c.g), B(c.b), B(c.a)}; }
@@ -37,6 +47,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPat
 }
 
 SdlRenderer::~SdlRenderer() {
+  for (auto& [k, p] : pending_)
+    if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
   for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -66,7 +78,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   clips_.clear();
   begun_ = true;
   flushed_ = false;
-  Cmd c{Cmd::Kind::Clear};
+  Cmd c(Cmd::Kind::Clear);
   c.color = clear;
   cmds_.push_back(std::move(c));
 }
@@ -83,7 +95,7 @@ bool SdlRenderer::Cmd::operator==(const Cmd& o) const {
 
 void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
   if (!begun_ || r.empty() || color.a <= 0) return;
-  Cmd c{Cmd::Kind::Rect};
+  Cmd c(Cmd::Kind::Rect);
   c.rect = r;
   c.color = color;
   c.radius = radius;
@@ -92,7 +104,7 @@ void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
 
 void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
   if (!begun_ || dst.empty() || tint.a <= 0) return;
-  Cmd c{Cmd::Kind::Picture};
+  Cmd c(Cmd::Kind::Picture);
   c.rect = dst;
   c.color = tint;
   c.options = o;
@@ -102,7 +114,7 @@ void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, co
 
 void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
   if (!begun_ || r.empty()) return;
-  Cmd c{Cmd::Kind::Gradient};
+  Cmd c(Cmd::Kind::Gradient);
   c.rect = r;
   for (int i = 0; i < 4; ++i) c.corners[i] = k[i];
   cmds_.push_back(std::move(c));
@@ -110,7 +122,7 @@ void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
 
 void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Color color) {
   if (!begun_ || s.empty() || color.a <= 0) return;
-  Cmd c{Cmd::Kind::Text};
+  Cmd c(Cmd::Kind::Text);
   c.rect = {topLeft.x, topLeft.y, 0, 0};
   c.color = color;
   c.text = std::string(s);
@@ -121,7 +133,7 @@ void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Co
 void SdlRenderer::PushClip(const RectF& r) {
   RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
   clips_.push_back(RectF::Intersect(clips_.empty() ? whole : clips_.back(), r));
-  Cmd c{Cmd::Kind::PushClip};
+  Cmd c(Cmd::Kind::PushClip);
   c.rect = clips_.back();
   cmds_.push_back(std::move(c));
 }
@@ -129,11 +141,36 @@ void SdlRenderer::PushClip(const RectF& r) {
 void SdlRenderer::PopClip() {
   if (clips_.empty()) return;
   clips_.pop_back();
-  cmds_.push_back(Cmd{Cmd::Kind::PopClip});
+  cmds_.emplace_back(Cmd::Kind::PopClip);
+}
+
+void SdlRenderer::CollectPending(bool wait) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    auto& f = it->second.surface;
+    if (!wait && f.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    Cached c;
+    if (SDL_Surface* s = f.get()) {
+      c.tex = SDL_CreateTextureFromSurface(r_, s);
+      c.w = s->w;
+      c.h = s->h;
+      SDL_FreeSurface(s);
+      if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+    } else {
+      Log::Error(Cat("Picture '", it->second.picture->name(), "' cannot be decoded"));
+    }
+    c.lastUsed = frame_;
+    pictures_[it->first] = c;
+    invalid_ = true;  // the frame on screen lacks it
+    it = pending_.erase(it);
+  }
 }
 
 void SdlRenderer::Flush(bool force) {
   if (!begun_ || flushed_) return;
+  CollectPending(false);
   if (!force && !invalid_ && cmds_ == last_) return;  // the picture on screen is still right
   flushed_ = true;
   invalid_ = false;
@@ -230,9 +267,21 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
   auto key = std::make_tuple(p.id(), qw, qh);
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
-    SDL_Surface* s = p.vector() ? IMG_LoadSizedSVG_RW(rw, qw, qh) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+    if (p.vector() && qw * qh >= kAsyncPixels) {
+      if (!pending_.count(key)) {
+        auto keep = p.shared_from_this();
+        pending_[key] = {keep, std::async(std::launch::async, [keep, qw, qh] { return RasteriseSvg(keep->bytes(), qw, qh); })};
+      }
+      return nullptr;  // drawn once the worker is done
+    }
+    SDL_Surface* s = nullptr;
+    if (p.vector()) {
+      s = RasteriseSvg(p.bytes(), qw, qh);
+    } else {
+      SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
+      s = IMG_Load_RW(rw, 0);
+      SDL_RWclose(rw);
+    }
     Cached c;
     if (!s) {
       Log::Error(Cat("Picture '", p.name(), "' cannot be decoded: ", IMG_GetError()));
@@ -341,6 +390,14 @@ void SdlRenderer::Present() {
 
 bool SdlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
   Flush(true);
+  if (!pending_.empty()) {
+    // Finish every picture, then draw the frame again with them.
+    CollectPending(true);
+    execClips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    for (const Cmd& c : last_) Exec(c);
+    invalid_ = false;
+  }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) {
     if (error) *error = SDL_GetError();

@@ -7,11 +7,17 @@
 // would draw exactly what the last one drew is not drawn or presented again:
 // a scene that sits still costs almost nothing. Invalidate() (the window
 // was exposed or resized) and screenshots force a real frame.
+//
+// Large SVG pictures are rasterised on a worker thread (plain pixel work,
+// no SDL state), so a full-screen backdrop does not hold up the first
+// frame: until it is ready nothing is drawn in its place. Screenshots wait
+// for pictures still being rasterised.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +64,7 @@ class SdlRenderer : public Renderer {
  private:
   struct Cmd {
     enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip } kind;
+    explicit Cmd(Kind k) : kind(k) {}
     RectF rect{};
     Color color{};
     Color corners[4]{};
@@ -75,6 +82,8 @@ class SdlRenderer : public Renderer {
   };
   // Sends the recorded frame to SDL unless it equals the last one (or `force`).
   void Flush(bool force);
+  // Turns finished rasterisations into textures; `wait` blocks for all.
+  void CollectPending(bool wait);
   void Exec(const Cmd& c);
   void ExecRect(const RectF& r, Color color, float cornerRadius);
   void ExecPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options);
@@ -91,6 +100,11 @@ class SdlRenderer : public Renderer {
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, Cached> text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  struct Pending {
+    std::shared_ptr<const Picture> picture;  // keeps the bytes alive for the worker
+    std::future<SDL_Surface*> surface;
+  };
+  std::map<std::tuple<uint64_t, int, int>, Pending> pending_;
   std::vector<RectF> clips_;      // while recording
   std::vector<RectF> execClips_;  // while drawing
   std::vector<Cmd> cmds_, last_;
