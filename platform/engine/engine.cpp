@@ -33,6 +33,10 @@ std::string Describe(const Component* c) {
 
 // ---------------------------------------------------------------- Engine
 
+EngineSystem::~EngineSystem() {
+  if (g_current) g_current->RemoveSystem(this);
+}
+
 Engine::Engine() : scene_(std::make_unique<Scene>("Empty")), previous_(g_current) {
   g_current = this;
 }

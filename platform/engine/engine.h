@@ -44,10 +44,12 @@
 namespace pouty {
 
 // A subsystem of the engine (input, physics, UI, drawing, audio). Hooks run
-// in the order systems were added.
+// in the order systems were added. A system destroyed while registered takes
+// itself out of the current engine, so declaration order in a test fixture
+// cannot leave the engine calling a dead system.
 class EngineSystem {
  public:
-  virtual ~EngineSystem() = default;
+  virtual ~EngineSystem();
   virtual void PollInput() {}
   virtual void PhysicsStep(float /*dt*/) {}
   virtual void UiPass() {}

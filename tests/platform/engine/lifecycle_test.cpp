@@ -215,5 +215,22 @@ TEST_F(Lifecycle, ScenesLoadByNameAtTheEndOfTheFrame) {
   EXPECT_NE(std::find(t.begin(), t.end(), "r1.OnDestroy"), t.end());
 }
 
+TEST(Systems, ASystemDestroyedBeforeTheEngineLeavesIt) {
+  struct Counting : EngineSystem {
+    int* draws;
+    explicit Counting(int* d) : draws(d) {}
+    void Draw() override { ++*draws; }
+  };
+  int draws = 0;
+  Engine engine;
+  {
+    Counting system(&draws);
+    engine.AddSystem(&system);
+    engine.Step(0.01);
+  }
+  engine.Step(0.01);  // would call the dead system
+  EXPECT_EQ(draws, 1);
+}
+
 }  // namespace
 }  // namespace pouty
