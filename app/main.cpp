@@ -30,6 +30,7 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_tools.h"
 #include "platform/ui/input_field.h"
+#include "scenes/set_localization.h"
 
 using namespace pouty;
 
@@ -256,6 +257,8 @@ int main(int argc, char** argv) {
   if (!o.dataDir.empty()) Paths::SetDataDir(o.dataDir);
   if (!o.configDir.empty()) Paths::SetConfigDir(o.configDir);
   if (!ApplySettings(o)) return 2;
+  // --language holds for this run only; the stored choice stays as it was.
+  if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);

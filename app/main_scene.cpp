@@ -1,17 +1,128 @@
 #include "app/main_scene.h"
 
-#include "app/dialog_prefab.h"
-#include "app/placeholder_scene.h"
+#include "core/game_controller.h"
+#include "core/gui_controller.h"
 #include "core/main_controller.h"
+#include "core/relation_level_controller.h"
 #include "core/startup_prefab.h"
+#include "core/tsundere_timer.h"
+#include "minigames/puzzles/game2048/game2048_controller.h"
+#include "minigames/puzzles/game2048/game2048_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/settings.h"
+#include "platform/engine/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/picture.h"
+#include "platform/social/native_services_host.h"
 #include "platform/story/debug_log_command.h"
+#include "platform/story/flowchart.h"
+#include "platform/story/localization.h"
+#include "platform/story/menu_dialog.h"
 #include "platform/story/story_prefab.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/block_on_message.h"
+#include "scenes/character_view.h"
+#include "scenes/choice_window.h"
+#include "scenes/dialogue_window.h"
+#include "scenes/history_view.h"
+#include "scenes/loading_screen_view.h"
+#include "scenes/room_commands.h"
+#include "scenes/room_view.h"
+#include "scenes/scene_widgets.h"
+#include "scenes/services_view.h"
+#include "scenes/set_localization.h"
+#include "scenes/toast_view.h"
 #include "story/game_commands.h"
 
 namespace pouty {
+namespace {
+
+// A full-screen canvas laid out at the portrait reference and scaled by the
+// window's height, so a landscape window simply shows more width.
+GameObject* MakeCanvas(GameObject* main, const char* name, int order) {
+  GameObject* o = main->CreateChild(name);
+  o->AddComponent<Canvas>()->sortingOrder = order;
+  auto* scaler = o->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 1;
+  RectOf(o);
+  return o;
+}
+
+GameObject* FillParent(GameObject* parent, const char* name) {
+  GameObject* o = parent->CreateChild(name);
+  RectOf(o)->Stretch();
+  return o;
+}
+
+// The room and Nika, behind every window.
+void BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
+  GameObject* canvas = MakeCanvas(main, "Room", -10);
+  GameObject* stage = FillParent(canvas, "Stage");
+  auto* room = stage->AddComponent<RoomView>();
+  GameObject* back = stage->CreateChild("Background");
+  RectOf(back);
+  room->Background = back->AddComponent<Image>();
+  room->Background->raycastTarget = false;
+  CharacterView* nika = BuildCharacter(stage);
+  nika->Room = room;
+  room->Character = RectOf(nika->gameObject());
+  // Before the game state runs the device clock decides; after, the hour it
+  // publishes to the story (the same clock, one place to change it).
+  room->Hour = [mainFlowchart] {
+    GameController* g = GameController::Instance;
+    if (g && g->Started() && mainFlowchart) return mainFlowchart->GetIntegerVariable("worldHour");
+    return LocalHour(Time::UnixTime());
+  };
+}
+
+// The level-up window: the HUD shows it and the GUI flowchart fills its texts.
+void StyleNewContentWindow(GUIController* gui) {
+  GameObject* w = gui->NewContentWindow;
+  if (!w) return;
+  RectOf(w)->Place({0.5f, 0.5f}, {0, 260}, {920, 560});
+  if (auto* img = w->GetComponent<Image>()) img->color = Color::Clear();
+  ui_kit::Panel(FillParent(w, "Panel"));
+  GameObject* heart = w->CreateChild("Heart");
+  RectOf(heart)->Place({0.5f, 1}, {0, 10}, {150, 150}, {0.5f, 0.5f});
+  auto* hi = heart->AddComponent<Image>();
+  hi->sprite = Picture::Load("art/ui/heart.svg");
+  hi->preserveAspect = true;
+  hi->raycastTarget = false;
+  GameObject* title = w->CreateChild("Title");
+  RectOf(title)->Place({0.5f, 1}, {0, -120}, {840, 90});
+  ui_kit::Label(title, "", 62, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
+  GameObject* body = w->CreateChild("Body");
+  RectOf(body)->Place({0.5f, 0.5f}, {0, -10}, {800, 200});
+  ui_kit::Label(body, "", 46);
+  Button* ok = ui_kit::MakeButton(w, "Ok", "Здорово", "Nice", [w] { w->SetActive(false); });
+  RectOf(ok->gameObject())->Place({0.5f, 0}, {0, 40}, {420, 120}, {0.5f, 0});
+}
+
+// The settings panel: empty for now, with its title and a close button.
+GameObject* BuildSettingsPanel(GameObject* ui) {
+  GameObject* panel = ui->CreateChild("Settings", false);
+  RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {900, 1000});
+  ui_kit::Panel(panel);
+  GameObject* title = panel->CreateChild("Title");
+  RectOf(title)->Place({0.5f, 1}, {0, -90}, {800, 100});
+  ui_kit::Label(title, "Настройки", "Settings", 64);
+  GameObject* note = panel->CreateChild("Note");
+  RectOf(note)->Place({0.5f, 0.5f}, {0, 40}, {760, 300});
+  ui_kit::Label(note, "Здесь скоро появятся звук, музыка и язык.", "Sound, music and language settings are coming here soon.",
+                44, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
+  Button* close = ui_kit::MakeButton(panel, "Close", "Закрыть", "Close", [panel] { panel->SetActive(false); }, true);
+  RectOf(close->gameObject())->Place({0.5f, 0}, {0, 60}, {420, 120}, {0.5f, 0});
+  return panel;
+}
+
+}  // namespace
 
 void RegisterGameCommands() {
   static bool done = false;
@@ -20,19 +131,65 @@ void RegisterGameCommands() {
   RegisterDebugLogCommand();
   RegisterStartupCommands();
   RegisterGameStoryCommands();
+  RegisterRoomCommands();
 }
 
 void BuildMainScene(Scene& scene) {
-  // The subsystems' prefabs join here as they are built.
   GameObject* main = scene.Create("Main");
-  BuildPlaceholderScene(scene, main);
-  // The story last: every flowchart command must be registered before the
-  // flowcharts are read (Main/Story/<flowchart>).
+  // The device's language (or the stored choice) from the first frame, so the
+  // consent question already speaks it; the start flowchart confirms it.
+  Localization::SetActiveLanguage(SetLocalization::WorkOut());
+
+  GameObject* camObj = main->CreateChild("Camera");
+  camObj->tag = "MainCamera";
+  camObj->AddComponent<Camera>()->backgroundColor = Color::Hex(0xf1e4da);
+
+  // Every flowchart command must be registered before the flowcharts are read
+  // (Main/Story/<flowchart>).
   RegisterGameCommands();
   BuildStory(*main, Paths::ContentDir());
-  BuildDialogViews(scene, main);  // draws Main/Story's say and menu dialogs
+  Flowchart* gui = Flowchart::Find(scene, "gui");
+  // The GUI flowchart's object is switched on only while a block starts.
+  if (gui) gui->gameObject()->SetActive(false);
+
+  // "Start" of the main flowchart hands over to the start flowchart.
+  if (Flowchart* start = Flowchart::Find(scene, "start")) {
+    auto* greet = start->gameObject()->AddComponent<BlockOnMessage>();
+    greet->Blocks = {{"Greet", "Start"}};
+    greet->Bind();
+  }
+  BuildGameState(main);
+  BuildRoom(main, Flowchart::Find(scene, "main"));
+
+  GameObject* ui = MakeCanvas(main, "UI", 0);
+  GameObject* games = FillParent(ui, "Games");
+  BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
+  GUIController* hud = BuildHud(ui);
+  hud->FlowchartGUI = gui;
+  StyleNewContentWindow(hud);
+  hud->SettingsPanel = BuildSettingsPanel(ui);
+  HistoryView* history = BuildHistoryView(ui);
+  DialogueWindow* dialogue = BuildDialogueWindow(ui, history);
+  GameObject* menuObject = main->Find("Story/MenuDialog");
+  MenuDialog* menu = menuObject ? menuObject->GetComponent<MenuDialog>() : nullptr;
+  ChoiceWindow* choices = BuildChoiceWindow(ui, menu, Settings::Get().story_menu_buttons);
+  // History above the dialogue it opens from.
+  history->gameObject()->SetAsLastSibling();
+  hud->DialogueBox = dialogue->gameObject();
+  hud->ChoiceBox = choices->gameObject();
+
   // After the story, so the start-up sequencer finds Main/Story/main.
-  BuildStartup(*main);
+  MainController* mc = BuildStartup(*main);
+  if (mc && mc->LoadingScreen) {
+    LoadingScreenView* loading = BuildLoadingScreenView(mc->LoadingScreen);
+    TsundereTimer* timer = mc->Timer;
+    loading->Progress = [timer] { return timer ? timer->Image.fillAmount : 0.f; };
+    loading->Caption = [mc] { return mc->ProgressText; };
+  }
+  GameObject* services = main->Find("Services");
+  NativeServicesHost* host = services ? services->GetComponent<NativeServicesHost>() : nullptr;
+  BuildServicesView(ui, host);
+  BuildToastView(ui, host);
 }
 
 }  // namespace pouty

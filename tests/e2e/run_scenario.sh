@@ -6,6 +6,7 @@ pouty=$1 scenario=$2 want=${3:-0} text=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$pouty" --headless --language EN --data-dir "$work/data" --config-dir "$work/config" \
+  --set ntp_host= --set cloud_folder="$work/cloud" \
   --scenario "$scenario" 2>"$work/err"
 rc=$?
 if [[ $rc != "$want" ]]; then

@@ -8,5 +8,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 xvfb-run -a -s "-screen 0 1600x1200x24" \
   "$pouty" --language EN --data-dir "$work/data" --config-dir "$work/config" \
-  --set audio=false --scenario "$scenario"
+  --set audio=false --set ntp_host= --set cloud_folder="$work/cloud" --scenario "$scenario"
 "$check" "$work/data/screenshots/smoke.png"

@@ -1,0 +1,123 @@
+#include "scenes/character_view.h"
+
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/render/picture.h"
+#include "platform/story/say_dialog.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/room_view.h"
+
+namespace pouty {
+
+CharacterView* CharacterView::Instance = nullptr;
+
+bool CharacterView::ParseMood(const std::string& name, Mood* mood) {
+  static const struct {
+    const char* name;
+    Mood mood;
+  } kMoods[] = {{"neutral", Mood::Neutral}, {"smile", Mood::Smile}, {"pout", Mood::Pout}, {"angry", Mood::Angry}};
+  for (const auto& m : kMoods)
+    if (name == m.name) {
+      *mood = m.mood;
+      return true;
+    }
+  return false;
+}
+
+void CharacterView::Awake() { Instance = this; }
+
+void CharacterView::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CharacterView::OnEnable() {
+  blinking_ = false;
+  StartRoutine(Blink());
+}
+
+Routine CharacterView::Blink() {
+  std::uniform_real_distribution<float> pause(2.2f, 5.5f);
+  for (;;) {
+    co_await Wait::Seconds(pause(rng_));
+    blinking_ = true;
+    co_await Wait::Seconds(0.12);
+    blinking_ = false;
+    // Now and then a quick double blink.
+    if (pause(rng_) < 2.8f) {
+      co_await Wait::Seconds(0.16);
+      blinking_ = true;
+      co_await Wait::Seconds(0.1);
+      blinking_ = false;
+    }
+  }
+}
+
+void CharacterView::Update() {
+  const float dt = Time::deltaTime();
+  const SayDialog* say = SayDialog::Instance;
+  talking_ = say && say->visible() && !say->lineComplete() && say->speaker() == SpeakerId;
+  if (talking_) {
+    talkClock_ += dt;
+    // closed, half, open, half, ... about eleven mouth shapes a second.
+    static constexpr int kCycle[] = {0, 1, 2, 1};
+    mouth_ = kCycle[static_cast<int>(talkClock_ / 0.09f) % 4];
+  } else {
+    talkClock_ = 0;
+    mouth_ = mood_ == Mood::Smile ? 4 : (mood_ == Mood::Pout || mood_ == Mood::Angry) ? 3 : 0;
+  }
+  breathClock_ += dt;
+  // Feet stay planted: the rectangle's pivot is at her feet.
+  float breath = 1.f + 0.005f * std::sin(breathClock_ * 2 * 3.14159265f / 3.6f);
+  gameObject()->transform.localScale = {1, breath, 1};
+  Apply();
+}
+
+void CharacterView::Apply() {
+  auto show = [](Image* i, bool on) {
+    if (i && i->gameObject()->activeSelf() != on) i->gameObject()->SetActive(on);
+  };
+  show(EyesOpen, !blinking_);
+  show(EyesClosed, blinking_);
+  show(BrowsNeutral, mood_ != Mood::Angry);
+  show(BrowsAngry, mood_ == Mood::Angry);
+  for (int i = 0; i < 5; ++i) show(Mouths[i], i == mouth_);
+  show(Blush, shy_);
+  const Color tint = Room ? Room->CharacterTint() : Color::White();
+  for (Image* part : {HairBack, Legs, Body, ArmLeft, ArmRight, Head, EyesOpen, EyesClosed, BrowsNeutral, BrowsAngry,
+                      Mouths[0], Mouths[1], Mouths[2], Mouths[3], Mouths[4], Blush, HairFront})
+    if (part) part->color = tint;
+}
+
+CharacterView* BuildCharacter(GameObject* parent) {
+  GameObject* nika = parent->CreateChild("Nika");
+  RectOf(nika)->sizeDelta = {900, 1800};
+  auto* view = nika->AddComponent<CharacterView>();
+  auto part = [nika](const char* file) {
+    GameObject* o = nika->CreateChild(file);
+    RectOf(o)->Stretch();
+    auto* img = o->AddComponent<Image>();
+    img->sprite = Picture::Load(std::string("art/nika/") + file + ".svg");
+    img->raycastTarget = false;
+    return img;
+  };
+  view->HairBack = part("hair_back");
+  view->Legs = part("legs");
+  view->Body = part("body");
+  view->ArmLeft = part("arm_left");
+  view->ArmRight = part("arm_right");
+  view->Head = part("head");
+  view->EyesOpen = part("eyes_open");
+  view->EyesClosed = part("eyes_closed");
+  view->BrowsNeutral = part("brows_neutral");
+  view->BrowsAngry = part("brows_angry");
+  const char* mouths[] = {"mouth_closed", "mouth_half", "mouth_open", "mouth_pout", "mouth_smile"};
+  for (int i = 0; i < 5; ++i) view->Mouths[i] = part(mouths[i]);
+  view->Blush = part("blush");
+  view->HairFront = part("hair_front");
+  return view;
+}
+
+}  // namespace pouty

@@ -1,0 +1,80 @@
+// CharacterView: Nika on stage, as a cut-out puppet of layered pictures
+// (content/art/nika/, all on one 900 x 1800 canvas). It gives her a little
+// life: she blinks every few seconds, breathes (a slow stretch of about half
+// a percent, feet planted), and moves her mouth through the three talking
+// pictures while one of her lines is being typed. The story sets her face
+// (mood, and the shy blush) through the Face command.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+
+namespace pouty {
+
+class GameObject;
+class Image;
+class RoomView;
+
+class CharacterView : public Component {
+ public:
+  static CharacterView* Instance;
+
+  enum class Mood { Neutral, Smile, Pout, Angry };
+
+  // Parts, back to front (any may be missing).
+  Image* HairBack = nullptr;
+  Image* Legs = nullptr;
+  Image* Body = nullptr;
+  Image* ArmLeft = nullptr;
+  Image* ArmRight = nullptr;
+  Image* Head = nullptr;
+  Image* EyesOpen = nullptr;
+  Image* EyesClosed = nullptr;
+  Image* BrowsNeutral = nullptr;
+  Image* BrowsAngry = nullptr;
+  Image* Mouths[5] = {};  // closed, half, open (the talking frames), pout, smile
+  Image* Blush = nullptr;
+  Image* HairFront = nullptr;
+  RoomView* Room = nullptr;  // tints her in the room's light
+  std::string SpeakerId = "nika";  // whose say lines move the mouth
+
+  // By name: "neutral", "smile", "pout", "angry"; false for others.
+  static bool ParseMood(const std::string& name, Mood* mood);
+  void SetMood(Mood mood) { mood_ = mood; }
+  void SetShy(bool shy) { shy_ = shy; }
+  Mood mood() const { return mood_; }
+  bool shy() const { return shy_; }
+  bool blinking() const { return blinking_; }
+  bool talking() const { return talking_; }
+  // 0..4: which of Mouths is shown.
+  int mouth() const { return mouth_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Routine Blink();
+  void Apply();
+
+  Mood mood_ = Mood::Neutral;
+  bool shy_ = false;
+  bool blinking_ = false;
+  bool talking_ = false;
+  int mouth_ = 0;
+  float talkClock_ = 0;
+  float breathClock_ = 0;
+  // Her own generator: cosmetic draws must not shift the game's random stream.
+  std::mt19937 rng_{20};
+};
+
+// The puppet under `parent`: an object "Nika" whose rectangle the caller (a
+// RoomView) sizes; every part stretched over it in drawing order.
+CharacterView* BuildCharacter(GameObject* parent);
+
+}  // namespace pouty

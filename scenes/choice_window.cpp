@@ -1,0 +1,97 @@
+#include "scenes/choice_window.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/story/menu_dialog.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "scenes/menu_stalker.h"
+#include "scenes/scene_widgets.h"
+
+namespace pouty {
+
+MenuDialog* ChoiceWindow::Model() const { return Dialog ? Dialog : MenuDialog::Instance; }
+
+void ChoiceWindow::Choose(int index) {
+  if (MenuDialog* m = Model(); m && m->visible()) m->Choose(index);
+}
+
+void ChoiceWindow::Update() {
+  MenuDialog* m = Model();
+  if (!m || !m->visible()) return;
+  // Number keys pick among the choices on the page, in the order shown.
+  int shown = 0;
+  for (int i = 0; i < m->choiceCount(); ++i) {
+    GameObject* b = m->Button(i);
+    if (!b || !b->activeSelf()) continue;
+    ++shown;
+    if (shown <= 9 && Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + shown))) {
+      m->Choose(i);
+      return;
+    }
+  }
+}
+
+void ChoiceWindow::OnGUI() {
+  MenuDialog* m = Model();
+  const bool on = m && m->visible();
+  if (Box && Box->activeSelf() != on) Box->SetActive(on);
+  if (!on) return;
+  for (size_t i = 0; i < Buttons.size(); ++i) {
+    const int idx = static_cast<int>(i);
+    GameObject* modelButton = idx < m->choiceCount() ? m->Button(idx) : nullptr;
+    const bool used = modelButton && modelButton->activeSelf();
+    GameObject* o = Buttons[i]->gameObject();
+    if (o->activeSelf() != used) o->SetActive(used);
+    if (used) Labels[i]->text = m->ButtonText(idx);
+  }
+  if (TimerFill) {
+    GameObject* bar = TimerFill->gameObject()->parent();
+    if (bar && bar->activeSelf() != m->timed()) bar->SetActive(m->timed());
+    TimerFill->fillAmount = m->timerFraction();
+  }
+}
+
+ChoiceWindow* BuildChoiceWindow(GameObject* parent, MenuDialog* dialog, int buttons) {
+  GameObject* root = parent->CreateChild("Choices");
+  RectOf(root)->Stretch();
+  auto* w = root->AddComponent<ChoiceWindow>();
+  w->Dialog = dialog;
+  GameObject* box = root->CreateChild("Box", false);
+  RectOf(box)->Place({0.5f, 0}, {0, 60}, {860, 400}, {0.5f, 0});
+  auto* layout = box->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 26;
+  layout->controlChildWidth = true;
+  layout->fitContent = true;
+  w->Box = box;
+  for (int i = 0; i < buttons; ++i) {
+    Button* b = ui_kit::MakeButton(box, "Choice" + std::to_string(i), "", "", [w, i] { w->Choose(i); });
+    RectOf(b->gameObject())->sizeDelta = {860, 130};
+    b->gameObject()->SetActive(false);
+    w->Buttons.push_back(b);
+    w->Labels.push_back(b->gameObject()->Find("Label")->GetComponent<Text>());
+  }
+  GameObject* timer = root->CreateChild("Timer", false);
+  RectOf(timer)->Place({0.5f, 0}, {0, 30}, {700, 24}, {0.5f, 0});
+  auto* back = timer->AddComponent<Image>();
+  back->color = ui_kit::kCreamShadow;
+  back->cornerRadius = 12;
+  GameObject* fill = timer->CreateChild("Fill");
+  RectOf(fill)->Stretch();
+  w->TimerFill = fill->AddComponent<Image>();
+  w->TimerFill->color = ui_kit::kAccent;
+  w->TimerFill->type = Image::Type::Filled;
+  if (dialog) {
+    // Page controls beside the buttons, for menus longer than a page.
+    GameObject* pager = root->CreateChild("Pager");
+    RectOf(pager)->Place({0.5f, 0}, {0, 260}, {1060, 200}, {0.5f, 0});
+    w->Pager = BuildMenuStalker(pager, dialog);
+    RectOf(w->Pager->gameObject())->Stretch();
+  }
+  return w;
+}
+
+}  // namespace pouty

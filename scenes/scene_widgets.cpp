@@ -1,0 +1,87 @@
+#include "scenes/scene_widgets.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/render/picture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/localized_label.h"
+
+namespace pouty::ui_kit {
+
+Image* Panel(GameObject* o, Color fill, float radius) {
+  RectOf(o);
+  GameObject* lip = o->CreateChild("Lip");
+  RectTransform* lr = RectOf(lip);
+  lr->Stretch();
+  lr->SetOffsets({0, -10}, {0, -10});
+  auto* li = lip->AddComponent<Image>();
+  li->color = fill == kAccent ? kAccentShadow : kCreamShadow;
+  li->cornerRadius = radius;
+  li->raycastTarget = false;
+  lip->SetSiblingIndex(0);
+  // The panel's own face is a child drawn over the lip, so the object's
+  // Image stays free for hit testing across the whole panel.
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  GameObject* face = o->CreateChild("Face");
+  RectOf(face)->Stretch();
+  auto* fi = face->AddComponent<Image>();
+  fi->color = fill;
+  fi->cornerRadius = radius;
+  fi->raycastTarget = false;
+  face->SetSiblingIndex(1);
+  return fi;
+}
+
+Text* Label(GameObject* o, const std::string& text, int size, TextAnchor align, Color color) {
+  RectOf(o);
+  auto* t = o->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = align;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+Text* Label(GameObject* o, const std::string& ru, const std::string& en, int size, TextAnchor align, Color color) {
+  Text* t = Label(o, ru, size, align, color);
+  auto* l = o->AddComponent<LocalizedLabel>();
+  l->standard = ru;
+  l->english = en;
+  t->text = LocalizedLabel::Pick(ru, en);
+  return t;
+}
+
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& ru, const std::string& en,
+                   std::function<void()> onClick, bool secondary, int fontSize) {
+  GameObject* o = parent->CreateChild(name);
+  RectOf(o)->sizeDelta = {520, 130};
+  Image* face = Panel(o, secondary ? kCream : kAccent, 40);
+  auto* b = o->AddComponent<Button>();
+  b->targetGraphic = face;
+  GameObject* label = o->CreateChild("Label");
+  RectOf(label)->Stretch();
+  RectOf(label)->SetOffsets({24, 6}, {-24, 0});
+  const Color ink = secondary ? kInk : Color::White();
+  if (ru.empty()) Label(label, "", fontSize, TextAnchor::MiddleCenter, ink);  // filled by its owner
+  else Label(label, ru, en, fontSize, TextAnchor::MiddleCenter, ink);
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& picture, float size,
+                   std::function<void()> onClick) {
+  GameObject* o = parent->CreateChild(name);
+  RectOf(o)->sizeDelta = {size, size};
+  auto* img = o->AddComponent<Image>();
+  img->sprite = Picture::Load(picture);
+  img->preserveAspect = true;
+  auto* b = o->AddComponent<Button>();
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  return b;
+}
+
+}  // namespace pouty::ui_kit

@@ -1,0 +1,43 @@
+// Small builders for the main scene's windows, so every screen shares one
+// look: cream rounded panels, dark text, accent buttons with white text,
+// quiet secondary buttons. Sizes are canvas units of the 1080 x 1920
+// reference; tap targets stay at least 96 units tall.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/math.h"
+#include "platform/render/render_types.h"
+
+namespace pouty {
+
+class Button;
+class GameObject;
+class Image;
+class Text;
+
+namespace ui_kit {
+
+inline constexpr Color kAccent = Color::Hex(0xd9503f);
+inline constexpr Color kAccentShadow = Color::Hex(0xa93b2e);
+inline constexpr Color kCream = Color::Hex(0xfff6ec);
+inline constexpr Color kCreamShadow = Color::Hex(0xf0dcc6);
+inline constexpr Color kInk = Color::Hex(0x3b2624);
+
+// A rounded flat panel with a soft lip below it.
+Image* Panel(GameObject* o, Color fill = kCream, float radius = 44);
+// A text filling its object; `ru` and `en` make it follow the language.
+Text* Label(GameObject* o, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter,
+            Color color = kInk);
+Text* Label(GameObject* o, const std::string& ru, const std::string& en, int size,
+            TextAnchor align = TextAnchor::MiddleCenter, Color color = kInk);
+// A button with a label under `parent`, placed by the caller.
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& ru, const std::string& en,
+                   std::function<void()> onClick, bool secondary = false, int fontSize = 52);
+// An icon button (a picture from content/art) of `size` units.
+Button* IconButton(GameObject* parent, const std::string& name, const std::string& picture, float size,
+                   std::function<void()> onClick);
+
+}  // namespace ui_kit
+}  // namespace pouty
