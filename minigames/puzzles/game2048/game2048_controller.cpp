@@ -125,6 +125,19 @@ void Game2048Controller::CollectTiles() {
   for (auto& column : GameField) column.fill(nullptr);
 }
 
+void Game2048Controller::Arrange(const Game2048Board& board) {
+  CollectTiles();
+  for (int x = 0; x < N; ++x)
+    for (int y = 0; y < N; ++y) {
+      if (board.IsEmpty(x, y)) continue;
+      Game2048Tile* t = TakeFromPool();
+      if (!t) return;
+      t->SetNum(board.Get(x, y));
+      SetTile(x, y, t);
+      Place(t, GetPosition(x, y));
+    }
+}
+
 void Game2048Controller::Place(Game2048Tile* tile, Vector2 position) {
   if (tile->TileRect) tile->TileRect->SetAnchoredPosition(position);
 }

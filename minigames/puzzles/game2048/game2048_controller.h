@@ -75,6 +75,10 @@ class Game2048Controller : public PuzzleGameController {
   // The board as the rules see it (tile Num values).
   Game2048Board Board() const;
 
+  // Lays out `board` with tiles from the pool (every other tile goes back
+  // first): a prepared position for a tutorial, a resumed round or a test.
+  void Arrange(const Game2048Board& board);
+
   void SetTileNum(Game2048Tile* tile, int n);
   void OnSwipe(Direction d);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -70,6 +71,9 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
   auto* boardImage = board->AddComponent<Image>();
   boardImage->sprite = Picture::Load("art/ui/board.svg");
   boardImage->raycastTarget = false;
+  // Empty cells, so the grid reads before the tiles fill it.
+  GameObject* cells = board->CreateChild("Cells");
+  RectOf(cells)->Stretch();
   GameObject* field = board->CreateChild("Field");
   RectOf(field)->Stretch();
 
@@ -85,6 +89,23 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
   game->BestScore = best;
   game->FieldContainer = RectOf(field);
   game->TileTemplate = MakeTile;
+
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y) {
+      GameObject* cell = cells->CreateChild("Cell");
+      RectTransform* r = RectOf(cell);
+      r->SetAnchors({0, 1}, {0, 1});
+      r->sizeDelta = {game->TileSize, game->TileSize};
+      r->SetAnchoredPosition(game->GetPosition(x, y));
+      auto* img = cell->AddComponent<Image>();
+      img->color = Color::Hex(0xc9ad92);
+      img->cornerRadius = 22;
+      img->raycastTarget = false;
+    }
+  // Beside Nika in a landscape window, under the HUD in a portrait one.
+  auto* layout = screen->AddComponent<OrientationLayout>();
+  layout->landscapePosition = {760, -60};
+  layout->portraitPosition = {0, -60};
 
   Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", [game] { game->Close(false); }, true);
   RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});
