@@ -21,6 +21,7 @@
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
 #include "platform/story/story_prefab.h"
+#include "platform/story/story_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -136,6 +137,12 @@ void RegisterGameCommands() {
 
 void BuildMainScene(Scene& scene) {
   GameObject* main = scene.Create("Main");
+  // set-text and SetLineText reach the widgets through this.
+  SetStoryTextWriter([](GameObject& o, const std::string& text) {
+    Text* t = o.GetComponent<Text>();
+    if (t) t->text = text;
+    return t != nullptr;
+  });
   // The device's language (or the stored choice) from the first frame, so the
   // consent question already speaks it; the start flowchart confirms it.
   Localization::SetActiveLanguage(SetLocalization::WorkOut());
