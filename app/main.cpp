@@ -227,8 +227,11 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
       }
       if (scenario && scenario->done()) break;
       // Vsync paces only frames that were presented; an unchanged frame is not.
-      if (!window.vsync() || !window.visible() || !window.renderer().presentedLast())
-        std::this_thread::sleep_until(frameStart + period);
+      // Some drivers say they wait for vsync and do not (a virtual display),
+      // so even then a frame shorter than most of the period sleeps the rest:
+      // a real vsync has already used it up.
+      bool paced = window.vsync() && window.visible() && window.renderer().presentedLast();
+      std::this_thread::sleep_until(frameStart + (paced ? period * 9 / 10 : period));
     }
     engine.NotifyQuit();
     exit = engine.exitCode();

@@ -241,6 +241,8 @@ struct ScenarioRunner::Impl {
 
   bool Resolve(Step& s) {
     Engine* e = Engine::Current();
+    // Widgets are where the next UI pass will put them, even before the first one.
+    if (UiSystem* ui = UiSystem::Current()) ui->Layout();
     GameObject* target = nullptr;
     if (s.kind == Step::Kind::Tap) {
       target = e ? e->scene().Find(s.target) : nullptr;

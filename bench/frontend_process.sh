@@ -9,6 +9,8 @@
 #   cpu    CPU time while idle from 5 s to 15 s, % of one core (/proc/PID/stat)
 # Goals: first within 1.1x of bare, rss within bare + 30 MB, cpu at most bare's.
 #   bench/frontend_process.sh [RUNS]
+# POUTY_ARGS adds arguments to the game's command line (e.g. "--scene
+# Placeholder" for the front end without the game's scene).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 RUNS=${1:-5}
@@ -59,7 +61,7 @@ XVFB=(xvfb-run -a -s "-screen 0 1280x720x24")
 for i in $(seq "$RUNS"); do
   PROG_PATTERN="$BUILD/bench/render/bare_sdl" measure bare "${XVFB[@]}" "$BUILD/bench/render/bare_sdl" 16
   PROG_PATTERN="$BUILD/pouty" measure pouty "${XVFB[@]}" "$BUILD/pouty" --data-dir "$work/data" \
-    --config-dir "$work/config" --scenario "$work/idle.yaml"
+    --config-dir "$work/config" --set audio=false ${POUTY_ARGS:-} --scenario "$work/idle.yaml"
   echo "run $i: bare $(tail -1 "$work/bare") | pouty $(tail -1 "$work/pouty")" >&2
 done
 printf '%-6s %10s %8s %8s\n' "" "first ms" "rss MB" "cpu %"

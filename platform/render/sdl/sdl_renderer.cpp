@@ -52,6 +52,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (target_) SDL_DestroyTexture(target_);
 }
 
 TTF_Font* SdlRenderer::Font(int size) {
@@ -168,16 +169,101 @@ void SdlRenderer::CollectPending(bool wait) {
   }
 }
 
+bool SdlRenderer::EnsureTarget() {
+  if (targetFailed_) return false;
+  if (target_ && targetW_ == w_ && targetH_ == h_) return true;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+  if (!target_) {
+    targetFailed_ = true;  // draw straight to the window, always whole
+    Log::Info(Cat("Drawing without a frame texture: ", SDL_GetError()));
+    return false;
+  }
+  targetW_ = w_;
+  targetH_ = h_;
+  invalid_ = true;
+  return true;
+}
+
+RectF SdlRenderer::Bounds(const Cmd& c) {
+  switch (c.kind) {
+    case Cmd::Kind::Rect:
+    case Cmd::Kind::Gradient:
+      return c.rect;
+    case Cmd::Kind::Picture: {
+      if (c.options.rotation == 0) return c.rect;
+      float r = std::sqrt(c.rect.w * c.rect.w + c.rect.h * c.rect.h) / 2;
+      Vector2 m = c.rect.center();
+      return {m.x - r, m.y - r, 2 * r, 2 * r};
+    }
+    case Cmd::Kind::Text: {
+      float lh = LineHeight(c.size);
+      // Glyphs may overhang their advance a little (italics, outlines).
+      return {c.rect.x - 2, c.rect.y - lh - 2, MeasureText(c.text, c.size) + 4, lh + 4};
+    }
+    default:
+      return {0, 0, static_cast<float>(w_), static_cast<float>(h_)};
+  }
+}
+
+bool SdlRenderer::Dirty(RectF* area) {
+  if (cmds_.size() != last_.size()) return false;
+  bool any = false;
+  RectF u{};
+  for (size_t i = 0; i < cmds_.size(); ++i) {
+    if (cmds_[i] == last_[i]) continue;
+    const Cmd& a = cmds_[i];
+    const Cmd& b = last_[i];
+    // A new clear colour or clip structure changes everything.
+    if (a.kind != b.kind || a.kind == Cmd::Kind::Clear || a.kind == Cmd::Kind::PushClip) return false;
+    for (const RectF& r : {Bounds(a), Bounds(b)}) {
+      if (r.empty()) continue;
+      if (!any) {
+        u = r;
+        any = true;
+      } else {
+        float x0 = std::min(u.x, r.x), y0 = std::min(u.y, r.y);
+        u = {x0, y0, std::max(u.xMax(), r.xMax()) - x0, std::max(u.yMax(), r.yMax()) - y0};
+      }
+    }
+  }
+  RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
+  u = RectF::Intersect(u, whole);
+  // Snap outward to whole pixels so no edge is left half drawn.
+  float x0 = std::floor(u.x), y0 = std::floor(u.y);
+  *area = {x0, y0, std::ceil(u.xMax()) - x0, std::ceil(u.yMax()) - y0};
+  if (!any) *area = {};
+  return true;
+}
+
+void SdlRenderer::ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty) {
+  bool useTarget = EnsureTarget();
+  if (useTarget) SDL_SetRenderTarget(r_, target_);
+  dirty_ = dirty ? std::optional<RectF>(*dirty) : std::nullopt;
+  execClips_.clear();
+  ApplyClip();
+  for (const Cmd& c : cmds) Exec(c);
+  dirty_.reset();
+  execClips_.clear();
+  if (useTarget) {
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);  // the frame is opaque: no blending on the copy
+    SDL_RenderCopy(r_, target_, nullptr, nullptr);
+  }
+}
+
 void SdlRenderer::Flush(bool force) {
   if (!begun_ || flushed_) return;
   CollectPending(false);
-  if (!force && !invalid_ && cmds_ == last_) return;  // the picture on screen is still right
+  EnsureTarget();
+  RectF area{};
+  bool partial = !force && !invalid_ && target_ && Dirty(&area);
+  if (partial && area.empty()) return;  // the picture on screen is still right
   flushed_ = true;
   invalid_ = false;
   ++frame_;
-  execClips_.clear();
-  SDL_RenderSetClipRect(r_, nullptr);
-  for (const Cmd& c : cmds_) Exec(c);
+  ExecAll(cmds_, partial ? &area : nullptr);
   if (frame_ % 30 == 0) Evict();
   last_.swap(cmds_);
 }
@@ -186,7 +272,15 @@ void SdlRenderer::Exec(const Cmd& c) {
   switch (c.kind) {
     case Cmd::Kind::Clear:
       SDL_SetRenderDrawColor(r_, B(c.color.r), B(c.color.g), B(c.color.b), 255);
-      SDL_RenderClear(r_);
+      if (dirty_) {
+        // SDL's clear ignores the clip; a partial frame clears only its area.
+        SDL_FRect f = Flip(*dirty_);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(r_, &f);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+      } else {
+        SDL_RenderClear(r_);
+      }
       break;
     case Cmd::Kind::Rect: ExecRect(c.rect, c.color, c.radius); break;
     case Cmd::Kind::Picture: ExecPicture(*c.picture, c.rect, c.color, c.options); break;
@@ -370,11 +464,13 @@ float SdlRenderer::LineHeight(int size) {
 }
 
 void SdlRenderer::ApplyClip() {
-  if (execClips_.empty()) {
+  if (execClips_.empty() && !dirty_) {
     SDL_RenderSetClipRect(r_, nullptr);
     return;
   }
-  SDL_FRect f = Flip(execClips_.back());
+  RectF clip = execClips_.empty() ? *dirty_ : execClips_.back();
+  if (dirty_ && !execClips_.empty()) clip = RectF::Intersect(clip, *dirty_);
+  SDL_FRect f = Flip(clip);
   SDL_Rect c{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
              static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
   if (c.w <= 0 || c.h <= 0) c = {0, 0, 0, 0};
@@ -393,9 +489,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
   if (!pending_.empty()) {
     // Finish every picture, then draw the frame again with them.
     CollectPending(true);
-    execClips_.clear();
-    SDL_RenderSetClipRect(r_, nullptr);
-    for (const Cmd& c : last_) Exec(c);
+    ExecAll(last_, nullptr);
     invalid_ = false;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -403,12 +497,13 @@ bool SdlRenderer::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  if (target_) SDL_SetRenderTarget(r_, target_);
   SDL_RenderSetClipRect(r_, nullptr);
   bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
             IMG_SavePNG(s, path.c_str()) == 0;
   if (!ok && error) *error = SDL_GetError();
+  if (target_) SDL_SetRenderTarget(r_, nullptr);
   SDL_FreeSurface(s);
-  ApplyClip();
   return ok;
 }
 

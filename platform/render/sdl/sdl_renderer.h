@@ -5,8 +5,11 @@
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
-// a scene that sits still costs almost nothing. Invalidate() (the window
-// was exposed or resized) and screenshots force a real frame.
+// a scene that sits still costs almost nothing. Frames are drawn into a
+// texture kept between frames, so when only some calls changed (a blinking
+// arrow, a counter) only the area they cover is drawn again, clipped, and
+// the texture is copied to the window. Invalidate() (the window was exposed
+// or resized) and screenshots force a whole frame.
 //
 // Large SVG pictures are rasterised on a worker thread (plain pixel work,
 // no SDL state), so a full-screen backdrop does not hold up the first
@@ -20,6 +23,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -85,6 +89,12 @@ class SdlRenderer : public Renderer {
   // Turns finished rasterisations into textures; `wait` blocks for all.
   void CollectPending(bool wait);
   void Exec(const Cmd& c);
+  void ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty);
+  // The screen area where this frame differs from the last; false when the
+  // frames are not comparable call for call (draw everything).
+  bool Dirty(RectF* area);
+  RectF Bounds(const Cmd& c);
+  bool EnsureTarget();
   void ExecRect(const RectF& r, Color color, float cornerRadius);
   void ExecPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options);
   void ExecGradient(const RectF& r, const Color corners[4]);
@@ -108,6 +118,10 @@ class SdlRenderer : public Renderer {
   std::vector<RectF> clips_;      // while recording
   std::vector<RectF> execClips_;  // while drawing
   std::vector<Cmd> cmds_, last_;
+  SDL_Texture* target_ = nullptr;  // the frame, kept between frames
+  int targetW_ = 0, targetH_ = 0;
+  bool targetFailed_ = false;
+  std::optional<RectF> dirty_;     // the clip of a partial redraw
   bool begun_ = false, flushed_ = false, invalid_ = true, presentedLast_ = false;
   int w_ = 1, h_ = 1;
   long frame_ = 0;

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/front_end.h"
+#include "app/placeholder_scene.h"
+#include "app/scenario_runner.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/screen.h"
+#include "platform/render/null/null_renderer.h"
+
+namespace pouty {
+namespace {
+
+struct BadCase {
+  const char* text;
+  const char* error;  // expected fragment, with the line
+};
+
+class ScenarioParse : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ScenarioParse, MalformedStepsAreRefusedWithTheirLine) {
+  std::string err;
+  auto r = ScenarioRunner::FromText(GetParam().text, "s.yaml", &err);
+  EXPECT_EQ(r, nullptr);
+  EXPECT_NE(err.find(GetParam().error), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScenarioParse,
+    ::testing::Values(BadCase{"tap: A\n", "s.yaml:1: a scenario is a list of steps"},
+                      BadCase{"- wait: 1\n- jump: 2\n", "s.yaml:2: unknown step 'jump'"},
+                      BadCase{"- wait: 1\n- key: Hyper\n", "s.yaml:2: unknown key 'Hyper'"},
+                      BadCase{"- set: {variable: totalBalance, value: 1}\n", "s.yaml:1: variable 'totalBalance' is not flowchart.name"},
+                      BadCase{"- swipe: {from: [0, 0]}\n", "s.yaml:1: swipe wants"},
+                      BadCase{"- resize: [10, 10]\n", "s.yaml:1: resize wants a size"},
+                      BadCase{"- wait: soon\n", "s.yaml:1:"},
+                      BadCase{"- {wait: 1, tap: A}\n", "s.yaml:1: each step is one key"}));
+
+// The placeholder scene driven headless, frame by frame, as pouty does.
+class ScenarioRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Set(1280, 720);
+    Renderer::Install(&renderer);
+    BuildPlaceholderScene(engine.scene(), nullptr);
+  }
+  void TearDown() override { Renderer::Install(nullptr); }
+  // Runs to the end (or a frame cap); the runner's exit code.
+  int Run(const std::string& text) {
+    std::string err;
+    runner = ScenarioRunner::FromText(text, "s.yaml", &err);
+    EXPECT_TRUE(runner) << err;
+    if (!runner) return -1;
+    for (int i = 0; i < 3000 && !runner->done(); ++i) {
+      runner->BeforeFrame();
+      engine.Step(1.0 / 60);
+      runner->AfterFrame();
+    }
+    return runner->exitCode();
+  }
+  NullRenderer renderer{1280, 720};
+  Engine engine;
+  FrontEnd front{engine};
+  std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(ScenarioRun, VariablesNeedAStoryAndSayWhichLineFailed) {
+  EXPECT_EQ(Run("- wait_frames: 2\n- expect: {variable: main.x, equals: 1}\n"), 1);
+  EXPECT_EQ(runner->failure(),
+            "s.yaml:2: expect main.x == 1 failed: this build has no story runtime to reach it");
+  ScenarioVariables vars;
+  int x = 0;
+  vars.get = [&x](const std::string&, const std::string&, std::string*) { return std::optional<std::string>(std::to_string(x)); };
+  vars.set = [&x](const std::string&, const std::string&, const std::string& v, std::string*) {
+    x = std::stoi(v);
+    return true;
+  };
+  std::string err;
+  runner = ScenarioRunner::FromText("- set: {variable: main.x, value: 7}\n- expect: {variable: main.x, equals: 7.0}\n", "s.yaml", &err);
+  runner->SetVariables(vars);
+  for (int i = 0; i < 10 && !runner->done(); ++i) {
+    runner->BeforeFrame();
+    engine.Step(1.0 / 60);
+    runner->AfterFrame();
+  }
+  EXPECT_FALSE(runner->failed()) << runner->failure();
+  EXPECT_EQ(x, 7);
+}
+
+TEST_F(ScenarioRun, ExpectationsWaitTheirTimeoutInGameSeconds) {
+  double start = engine.time().time;
+  EXPECT_EQ(Run("- expect_log: {text: never, timeout: 0.5}\n"), 1);
+  EXPECT_NEAR(engine.time().time - start, 0.5, 0.05);
+}
+
+TEST_F(ScenarioRun, TapsGoThroughHitTestingAndMissingTargetsFail) {
+  EXPECT_EQ(Run("- tap_text: \"Tap me\"\n- expect_text: \"Taps: 1\"\n- tap: Placeholder/Canvas/Nope\n"), 1);
+  EXPECT_EQ(runner->failure(), "s.yaml:3: tap Placeholder/Canvas/Nope failed: no such object");
+  EXPECT_EQ(Run("- tap_text: \"Nobody says this\"\n"), 1);
+  EXPECT_NE(runner->failure().find("no visible text says that"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pouty
