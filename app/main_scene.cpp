@@ -33,6 +33,7 @@
 #include "scenes/dialogue_window.h"
 #include "scenes/history_view.h"
 #include "scenes/loading_screen_view.h"
+#include "scenes/orientation_layout.h"
 #include "scenes/room_commands.h"
 #include "scenes/room_view.h"
 #include "scenes/scene_widgets.h"
@@ -88,6 +89,10 @@ void StyleNewContentWindow(GUIController* gui) {
   GameObject* w = gui->NewContentWindow;
   if (!w) return;
   RectOf(w)->Place({0.5f, 0.5f}, {0, 260}, {920, 560});
+  // Beside Nika in a landscape window rather than over her face.
+  auto* layout = w->AddComponent<OrientationLayout>();
+  layout->landscapePosition = {-880, 180};
+  layout->portraitPosition = {0, 260};
   if (auto* img = w->GetComponent<Image>()) img->color = Color::Clear();
   ui_kit::Panel(FillParent(w, "Panel"));
   GameObject* heart = w->CreateChild("Heart");

@@ -61,7 +61,7 @@ ChoiceWindow* BuildChoiceWindow(GameObject* parent, MenuDialog* dialog, int butt
   auto* w = root->AddComponent<ChoiceWindow>();
   w->Dialog = dialog;
   GameObject* box = root->CreateChild("Box", false);
-  RectOf(box)->Place({0.5f, 0}, {0, 60}, {860, 400}, {0.5f, 0});
+  RectOf(box)->Place({0.5f, 0}, {0, 60}, {820, 400}, {0.5f, 0});
   auto* layout = box->AddComponent<VerticalLayoutGroup>();
   layout->spacing = 26;
   layout->controlChildWidth = true;
@@ -69,7 +69,7 @@ ChoiceWindow* BuildChoiceWindow(GameObject* parent, MenuDialog* dialog, int butt
   w->Box = box;
   for (int i = 0; i < buttons; ++i) {
     Button* b = ui_kit::MakeButton(box, "Choice" + std::to_string(i), "", "", [w, i] { w->Choose(i); });
-    RectOf(b->gameObject())->sizeDelta = {860, 130};
+    RectOf(b->gameObject())->sizeDelta = {820, 130};
     b->gameObject()->SetActive(false);
     w->Buttons.push_back(b);
     w->Labels.push_back(b->gameObject()->Find("Label")->GetComponent<Text>());
@@ -87,9 +87,26 @@ ChoiceWindow* BuildChoiceWindow(GameObject* parent, MenuDialog* dialog, int butt
   if (dialog) {
     // Page controls beside the buttons, for menus longer than a page.
     GameObject* pager = root->CreateChild("Pager");
-    RectOf(pager)->Place({0.5f, 0}, {0, 260}, {1060, 200}, {0.5f, 0});
+    RectOf(pager)->Place({0.5f, 0}, {0, 260}, {1080, 200}, {0.5f, 0});
     w->Pager = BuildMenuStalker(pager, dialog);
     RectOf(w->Pager->gameObject())->Stretch();
+    // The page controls in this scene's look. A mirrored picture (a negative
+    // scale) is neither drawn nor hit by the widget layer, so each control
+    // gets its own arrow instead.
+    const char* arrows[] = {"‹", "›"};
+    for (size_t k = 0; k < w->Pager->PageButtons.size() && k < 2; ++k) {
+      GameObject* b = w->Pager->PageButtons[k];
+      b->transform.localScale = {1, 1, 1};
+      if (auto* img = b->GetComponent<Image>()) {
+        img->sprite = nullptr;
+        img->color = ui_kit::kCream;
+        img->cornerRadius = 55;
+      }
+      GameObject* label = b->CreateChild("Arrow");
+      RectOf(label)->Stretch();
+      RectOf(label)->SetOffsets({0, 8}, {0, 0});
+      ui_kit::Label(label, arrows[k], 84, TextAnchor::MiddleCenter, ui_kit::kAccent);
+    }
   }
   return w;
 }

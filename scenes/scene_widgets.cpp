@@ -17,7 +17,7 @@ Image* Panel(GameObject* o, Color fill, float radius) {
   lr->Stretch();
   lr->SetOffsets({0, -10}, {0, -10});
   auto* li = lip->AddComponent<Image>();
-  li->color = fill == kAccent ? kAccentShadow : kCreamShadow;
+  li->color = fill == kAccent ? kAccentShadow : fill == kCreamShadow ? Color::Hex(0xd3b797) : kCreamShadow;
   li->cornerRadius = radius;
   li->raycastTarget = false;
   lip->SetSiblingIndex(0);
@@ -59,7 +59,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
                    std::function<void()> onClick, bool secondary, int fontSize) {
   GameObject* o = parent->CreateChild(name);
   RectOf(o)->sizeDelta = {520, 130};
-  Image* face = Panel(o, secondary ? kCream : kAccent, 40);
+  // Quiet buttons are a shade darker than the panels they sit on.
+  Image* face = Panel(o, secondary ? kCreamShadow : kAccent, 40);
   auto* b = o->AddComponent<Button>();
   b->targetGraphic = face;
   GameObject* label = o->CreateChild("Label");
