@@ -6,6 +6,7 @@
 // objects stay valid for the rest of the frame in which they were destroyed.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ class GameObject {
   std::vector<GameObject*> children() const;
   int siblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+  // Among its siblings, not its own children (SetSiblingIndex clamps).
+  void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
   // Relative path lookup through children ("Panel/Close"); nullptr if absent.
   GameObject* Find(std::string_view relativePath) const;
   // Depth-first search of the whole subtree by name.

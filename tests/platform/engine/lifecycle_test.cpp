@@ -149,6 +149,19 @@ TEST_F(Lifecycle, ReparentingUnderAnInactiveParentDisables) {
   EXPECT_EQ(Take(), (V{"g.OnEnable"}));
 }
 
+// Later siblings draw over earlier ones, so "last" must count the siblings,
+// whatever the object's own children are.
+TEST_F(Lifecycle, SetAsLastSiblingMovesAmongSiblings) {
+  GameObject* parent = engine.scene().Create("P");
+  GameObject* a = parent->CreateChild("A");
+  a->CreateChild("A1");
+  parent->CreateChild("B");
+  parent->CreateChild("C");
+  a->SetAsLastSibling();
+  EXPECT_EQ(parent->child(2), a);
+  EXPECT_EQ(parent->child(0)->name, "B");
+}
+
 TEST_F(Lifecycle, TransformComposesThroughParents) {
   GameObject* p = engine.scene().Create("P");
   p->transform.localPosition = {10, 0};
