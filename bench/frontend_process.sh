@@ -61,7 +61,7 @@ XVFB=(xvfb-run -a -s "-screen 0 1280x720x24")
 for i in $(seq "$RUNS"); do
   PROG_PATTERN="$BUILD/bench/render/bare_sdl" measure bare "${XVFB[@]}" "$BUILD/bench/render/bare_sdl" 16
   PROG_PATTERN="$BUILD/pouty" measure pouty "${XVFB[@]}" "$BUILD/pouty" --data-dir "$work/data" \
-    --config-dir "$work/config" --set audio=false ${POUTY_ARGS:-} --scenario "$work/idle.yaml"
+    --config-dir "$work/config" --set audio=false --set ntp_host= ${POUTY_ARGS:-} --scenario "$work/idle.yaml"
   echo "run $i: bare $(tail -1 "$work/bare") | pouty $(tail -1 "$work/pouty")" >&2
 done
 printf '%-6s %10s %8s %8s\n' "" "first ms" "rss MB" "cpu %"
