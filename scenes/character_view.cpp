@@ -69,10 +69,24 @@ void CharacterView::Update() {
     mouth_ = mood_ == Mood::Smile ? 4 : (mood_ == Mood::Pout || mood_ == Mood::Angry) ? 3 : 0;
   }
   breathClock_ += dt;
-  // Feet stay planted: the rectangle's pivot is at her feet.
-  float breath = 1.f + 0.005f * std::sin(breathClock_ * 2 * 3.14159265f / 3.6f);
-  gameObject()->transform.localScale = {1, breath, 1};
+  Breathe();
   Apply();
+}
+
+void CharacterView::Breathe() {
+  // Feet stay planted: the rectangle's pivot is at her feet. Her height moves
+  // in whole screen pixels, so between steps her frames are identical and the
+  // window does not redraw her ~17 layers for a change nobody could see.
+  Vector3& scale = gameObject()->transform.localScale;
+  const float drawn = RectOf(gameObject())->ScreenRect().h;
+  const float height = scale.y != 0 ? drawn / scale.y : drawn;
+  if (height <= 0) return;
+  const float wave = std::sin(breathClock_ * 2 * 3.14159265f / 3.6f);
+  const int step = static_cast<int>(std::lround(0.005f * height * wave));
+  if (step == breathStep_ && std::fabs(height - breathHeight_) < 0.5f) return;
+  breathStep_ = step;
+  breathHeight_ = height;
+  scale = {1, 1.f + static_cast<float>(step) / height, 1};
 }
 
 void CharacterView::Apply() {

@@ -60,6 +60,7 @@ class CharacterView : public Component {
 
  private:
   Routine Blink();
+  void Breathe();
   void Apply();
 
   Mood mood_ = Mood::Neutral;
@@ -69,6 +70,8 @@ class CharacterView : public Component {
   int mouth_ = 0;
   float talkClock_ = 0;
   float breathClock_ = 0;
+  int breathStep_ = 0;       // pixels added to her height now
+  float breathHeight_ = -1;  // her unstretched height on screen when last set
   // Her own generator: cosmetic draws must not shift the game's random stream.
   std::mt19937 rng_{20};
 };
