@@ -7,6 +7,7 @@
 #include "platform/render/picture.h"
 #include "platform/story/say_dialog.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layer_group.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/room_view.h"
 
@@ -108,6 +109,8 @@ void CharacterView::Apply() {
 CharacterView* BuildCharacter(GameObject* parent) {
   GameObject* nika = parent->CreateChild("Nika");
   RectOf(nika)->sizeDelta = {900, 1800};
+  // One cached layer: idle frames draw her as one picture, not ~17.
+  nika->AddComponent<LayerGroup>();
   auto* view = nika->AddComponent<CharacterView>();
   auto part = [nika](const char* file) {
     GameObject* o = nika->CreateChild(file);

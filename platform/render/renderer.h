@@ -35,6 +35,13 @@ class Renderer {
   virtual float LineHeight(int pixelSize) = 0;
   virtual void PushClip(const RectF& r) = 0;
   virtual void PopClip() = 0;
+  // The calls between these draw one layer (a puppet of many parts) that a
+  // backend may compose once into a picture of `bounds` and reuse while the
+  // calls, taken relative to `bounds`, stay the same: a layer that only
+  // moves or stretches a little costs one picture. What falls outside
+  // `bounds` may be cut off. Layers do not nest.
+  virtual void BeginLayer(const RectF& bounds) { (void)bounds; }
+  virtual void EndLayer() {}
   virtual void Present() = 0;
   // PNG of the frame drawn so far. False (with a reason) when there are no pixels.
   virtual bool SaveScreenshot(const std::string& path, std::string* error) = 0;

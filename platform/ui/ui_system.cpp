@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layer_group.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -84,6 +85,7 @@ void UiSystem::Collect() {
   items_.clear();
   struct Walker {
     std::vector<Item>& out;
+    bool inLayer = false;
     void Walk(GameObject* o, RectF clip, bool clipped) {
       if (!o->activeSelf() || o->destroyed()) return;
       if (o->GetComponent<RectMask2D>()) {
@@ -91,9 +93,19 @@ void UiSystem::Collect() {
         clip = clipped ? RectF::Intersect(clip, r) : r;
         clipped = true;
       }
+      auto* group = inLayer ? nullptr : o->GetComponent<LayerGroup>();
+      if (group && !group->enabled()) group = nullptr;
+      if (group) {
+        out.push_back({nullptr, clip, clipped, true, RectOf(o)->ScreenRect()});
+        inLayer = true;
+      }
       for (auto* g : o->GetComponents<Graphic>())
         if (g->enabled()) out.push_back({g, clip, clipped});
       for (int i = 0; i < o->childCount(); ++i) Walk(o->child(i), clip, clipped);
+      if (group) {
+        out.push_back({nullptr, clip, clipped, false});
+        inLayer = false;
+      }
     }
   } w{items_};
   for (Canvas* c : Canvases()) w.Walk(c->gameObject(), {}, false);
@@ -102,7 +114,7 @@ void UiSystem::Collect() {
 Graphic* UiSystem::Raycast(Vector2 p) {
   Collect();
   for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    if (!it->graphic->raycastTarget) continue;
+    if (!it->graphic || !it->graphic->raycastTarget) continue;
     if (it->clipped && !it->clip.Contains(p)) continue;
     if (it->graphic->HitTest(p)) return it->graphic;
   }
@@ -246,6 +258,11 @@ void UiSystem::Draw() {
       if (it.clipped) r->PushClip(it.clip);
       clipOn = it.clipped;
       current = it.clip;
+    }
+    if (!it.graphic) {
+      if (it.layer) r->BeginLayer(it.bounds);
+      else r->EndLayer();
+      continue;
     }
     it.graphic->Draw(*r);
   }

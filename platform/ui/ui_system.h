@@ -12,7 +12,7 @@
 // receiver under it.
 //
 // Drawing: canvases by sortingOrder, widgets in tree order, RectMask2D
-// clipping its subtree. Nothing draws while the RenderSystem is not drawing.
+// clipping its subtree, a LayerGroup's subtree as one layer. Nothing draws while the RenderSystem is not drawing.
 #pragma once
 
 #include <functional>
@@ -59,9 +59,11 @@ class UiSystem : public EngineSystem {
 
  private:
   struct Item {
-    Graphic* graphic;
+    Graphic* graphic;  // nullptr: a layer's start (layer true) or end
     RectF clip;
     bool clipped;
+    bool layer = false;
+    RectF bounds{};    // a layer's start: its rectangle on screen
   };
   struct PointerState {
     GameObject* press = nullptr;

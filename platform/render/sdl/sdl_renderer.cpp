@@ -18,6 +18,9 @@ constexpr long kKeepFrames = 120;
 constexpr int kSvgStep = 16;
 // SVG pictures at least this many pixels are rasterised on a worker thread.
 constexpr int kAsyncPixels = 256 * 256;
+// A layer's texture is drawn stretched by at most this much before it is
+// composed again at the new size (breathing stays well inside it).
+constexpr float kLayerStretch = 0.02f;
 
 SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -44,6 +47,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPat
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
+  // Parts blended into a clear layer leave premultiplied colour (SDL's blend
+  // adds alpha as srcA + dstA * (1 - srcA)), so the layer itself is drawn as
+  // premultiplied; drawn as straight alpha its soft edges would darken.
+  premultiplied_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -52,6 +61,8 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  for (Layer& l : layers_)
+    if (l.tex) SDL_DestroyTexture(l.tex);
   if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -70,6 +81,7 @@ TTF_Font* SdlRenderer::Font(int size) {
 }
 
 SDL_FRect SdlRenderer::Flip(const RectF& r) const {
+  if (composing_) return {r.x - origin_.x, flipHeight_ - (r.y - origin_.y) - r.h, r.w, r.h};
   return {r.x, static_cast<float>(h_) - r.y - r.h, r.w, r.h};
 }
 
@@ -77,6 +89,7 @@ void SdlRenderer::BeginFrame(Color clear) {
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   cmds_.clear();
   clips_.clear();
+  layerAt_.reset();
   begun_ = true;
   flushed_ = false;
   Cmd c(Cmd::Kind::Clear);
@@ -91,7 +104,8 @@ bool SdlRenderer::Cmd::operator==(const Cmd& o) const {
   if ((picture ? picture->id() : 0) != (o.picture ? o.picture->id() : 0)) return false;
   for (int i = 0; i < 4; ++i)
     if (!(corners[i] == o.corners[i])) return false;
-  return true;
+  if (!inner || !o.inner) return !inner && !o.inner;
+  return *inner == *o.inner;
 }
 
 void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
@@ -100,7 +114,7 @@ void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
   c.rect = r;
   c.color = color;
   c.radius = radius;
-  cmds_.push_back(std::move(c));
+  Out().push_back(std::move(c));
 }
 
 void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
@@ -110,7 +124,7 @@ void SdlRenderer::DrawPicture(const Picture& p, const RectF& dst, Color tint, co
   c.color = tint;
   c.options = o;
   c.picture = p.shared_from_this();
-  cmds_.push_back(std::move(c));
+  Out().push_back(std::move(c));
 }
 
 void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
@@ -118,7 +132,7 @@ void SdlRenderer::DrawGradient(const RectF& r, const Color k[4]) {
   Cmd c(Cmd::Kind::Gradient);
   c.rect = r;
   for (int i = 0; i < 4; ++i) c.corners[i] = k[i];
-  cmds_.push_back(std::move(c));
+  Out().push_back(std::move(c));
 }
 
 void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Color color) {
@@ -128,7 +142,7 @@ void SdlRenderer::DrawTextLine(std::string_view s, int size, Vector2 topLeft, Co
   c.color = color;
   c.text = std::string(s);
   c.size = size;
-  cmds_.push_back(std::move(c));
+  Out().push_back(std::move(c));
 }
 
 void SdlRenderer::PushClip(const RectF& r) {
@@ -136,14 +150,25 @@ void SdlRenderer::PushClip(const RectF& r) {
   clips_.push_back(RectF::Intersect(clips_.empty() ? whole : clips_.back(), r));
   Cmd c(Cmd::Kind::PushClip);
   c.rect = clips_.back();
-  cmds_.push_back(std::move(c));
+  Out().push_back(std::move(c));
 }
 
 void SdlRenderer::PopClip() {
   if (clips_.empty()) return;
   clips_.pop_back();
-  cmds_.emplace_back(Cmd::Kind::PopClip);
+  Out().emplace_back(Cmd::Kind::PopClip);
 }
+
+void SdlRenderer::BeginLayer(const RectF& bounds) {
+  if (!begun_ || layerAt_) return;
+  Cmd c(Cmd::Kind::Layer);
+  c.rect = bounds;
+  c.inner = std::make_shared<std::vector<Cmd>>();
+  layerAt_ = cmds_.size();
+  cmds_.push_back(std::move(c));
+}
+
+void SdlRenderer::EndLayer() { layerAt_.reset(); }
 
 void SdlRenderer::CollectPending(bool wait) {
   for (auto it = pending_.begin(); it != pending_.end();) {
@@ -189,6 +214,7 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
   switch (c.kind) {
     case Cmd::Kind::Rect:
     case Cmd::Kind::Gradient:
+    case Cmd::Kind::Layer:
       return c.rect;
     case Cmd::Kind::Picture: {
       if (c.options.rotation == 0) return c.rect;
@@ -241,6 +267,7 @@ void SdlRenderer::ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty) {
   if (useTarget) SDL_SetRenderTarget(r_, target_);
   dirty_ = dirty ? std::optional<RectF>(*dirty) : std::nullopt;
   execClips_.clear();
+  layerIndex_ = 0;
   ApplyClip();
   for (const Cmd& c : cmds) Exec(c);
   dirty_.reset();
@@ -255,6 +282,7 @@ void SdlRenderer::ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty) {
 
 void SdlRenderer::Flush(bool force) {
   if (!begun_ || flushed_) return;
+  layerAt_.reset();
   CollectPending(false);
   EnsureTarget();
   RectF area{};
@@ -294,7 +322,114 @@ void SdlRenderer::Exec(const Cmd& c) {
       if (!execClips_.empty()) execClips_.pop_back();
       ApplyClip();
       break;
+    case Cmd::Kind::Layer: ExecLayer(c); break;
   }
+}
+
+bool SdlRenderer::Shows(const Layer& l, const Cmd& c) const {
+  if (!l.tex || !l.complete || l.cmds.size() != c.inner->size()) return false;
+  const RectF& a = l.bounds;
+  const RectF& b = c.rect;
+  if (std::fabs(b.w / a.w - 1) > kLayerStretch || std::fabs(b.h / a.h - 1) > kLayerStretch) return false;
+  // Each call where it sits in its layer, in 0..1 of the layer's size.
+  auto rel = [](const RectF& r, const RectF& in) {
+    return RectF((r.x - in.x) / in.w, (r.y - in.y) / in.h, r.w / in.w, r.h / in.h);
+  };
+  auto near = [](const RectF& p, const RectF& q) {
+    constexpr float e = 1e-4f;
+    return std::fabs(p.x - q.x) < e && std::fabs(p.y - q.y) < e && std::fabs(p.w - q.w) < e && std::fabs(p.h - q.h) < e;
+  };
+  for (size_t i = 0; i < l.cmds.size(); ++i) {
+    Cmd x = l.cmds[i];
+    const Cmd& y = (*c.inner)[i];
+    if (!near(rel(x.rect, a), rel(y.rect, b))) return false;
+    x.rect = y.rect;
+    if (!(x == y)) return false;
+  }
+  return true;
+}
+
+bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
+  // On the screen's pixel grid, so the layer is drawn one to one and its
+  // parts land on the same pixels as when drawn one by one.
+  const float x0 = std::floor(c.rect.x), y0 = std::floor(c.rect.y);
+  const int w = static_cast<int>(std::ceil(c.rect.xMax()) - x0), h = static_cast<int>(std::ceil(c.rect.yMax()) - y0);
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+  // The texture has room to grow by a breath, so it is not made anew each time.
+  auto room = [](int n) { return n + static_cast<int>(std::ceil(static_cast<float>(n) * kLayerStretch)) + 1; };
+  if (l.tex && (l.texW < w || l.texH < h || l.texW > room(room(w)) || l.texH > room(room(h)))) {
+    SDL_DestroyTexture(l.tex);
+    l.tex = nullptr;
+  }
+  if (!l.tex) {
+    l.texW = room(w);
+    l.texH = room(h);
+    l.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, l.texW, l.texH);
+    if (!l.tex || SDL_SetTextureBlendMode(l.tex, premultiplied_) != 0) {
+      // Without target textures or custom blending, layers draw part by part.
+      layersFailed_ = true;
+      Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
+      if (l.tex) SDL_DestroyTexture(l.tex);
+      l.tex = nullptr;
+      return false;
+    }
+  }
+  l.w = w;
+  l.h = h;
+  SDL_Texture* back = SDL_GetRenderTarget(r_);
+  SDL_SetRenderTarget(r_, l.tex);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  auto dirty = dirty_;
+  dirty_.reset();
+  composing_ = true;
+  incomplete_ = false;
+  origin_ = {x0, y0};
+  flipHeight_ = static_cast<float>(h);
+  for (const Cmd& k : *c.inner) Exec(k);
+  composing_ = false;
+  dirty_ = dirty;
+  SDL_SetRenderTarget(r_, back);
+  ApplyClip();
+  l.bounds = c.rect;
+  l.origin = origin_;
+  l.cmds = *c.inner;
+  l.complete = !incomplete_;
+  ++layersComposed_;
+  return true;
+}
+
+void SdlRenderer::ExecLayer(const Cmd& c) {
+  const size_t n = layerIndex_++;
+  bool cacheable = !layersFailed_ && !composing_ && c.rect.w > 0 && c.rect.h > 0;
+  for (const Cmd& k : *c.inner)
+    if (k.kind == Cmd::Kind::PushClip || k.kind == Cmd::Kind::PopClip || k.kind == Cmd::Kind::Layer) cacheable = false;
+  if (cacheable) {
+    if (layers_.size() <= n) layers_.resize(n + 1);
+    Layer& l = layers_[n];
+    if (Shows(l, c)) {
+      // Its parts stay cached for the next time it is composed.
+      for (const Cmd& k : *c.inner)
+        if (k.kind == Cmd::Kind::Picture)
+          if (auto it = pictures_.find(PictureKey(*k.picture, k.rect, k.options)); it != pictures_.end())
+            it->second.lastUsed = frame_;
+    } else if (!Compose(l, c)) {
+      cacheable = false;
+    }
+  }
+  if (!cacheable) {
+    for (const Cmd& k : *c.inner) Exec(k);
+    return;
+  }
+  const Layer& l = layers_[n];
+  // One to one where it was composed; moved and stretched with its bounds.
+  const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
+  RectF dst(c.rect.x + (l.origin.x - l.bounds.x) * sx, c.rect.y + (l.origin.y - l.bounds.y) * sy,
+            static_cast<float>(l.w) * sx, static_cast<float>(l.h) * sy);
+  SDL_Rect src{0, 0, l.w, l.h};
+  SDL_FRect f = Flip(dst);
+  SDL_RenderCopyF(r_, l.tex, &src, &f);
 }
 
 void SdlRenderer::Evict() {
@@ -352,6 +487,17 @@ void SdlRenderer::ExecRect(const RectF& r, Color c, float radius) {
   SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+std::tuple<uint64_t, int, int> SdlRenderer::PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const {
+  float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
+  int w = static_cast<int>(std::ceil(fullW)), h = static_cast<int>(std::ceil(fullH));
+  int qw = 0, qh = 0;
+  if (p.vector()) {
+    qw = std::clamp((w + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
+    qh = std::clamp((h + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
+  }
+  return std::make_tuple(p.id(), qw, qh);
+}
+
 SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h) {
   int qw = 0, qh = 0;
   if (p.vector()) {
@@ -395,7 +541,10 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
 void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
   float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
   Cached* c = PictureTexture(p, static_cast<int>(std::ceil(fullW)), static_cast<int>(std::ceil(fullH)));
-  if (!c) return;
+  if (!c) {
+    if (composing_ && !pending_.empty()) incomplete_ = true;
+    return;
+  }
   SDL_Rect src{static_cast<int>(std::lround(o.source.x * static_cast<float>(c->w))),
                static_cast<int>(std::lround((1 - o.source.y - o.source.h) * static_cast<float>(c->h))),
                static_cast<int>(std::lround(o.source.w * static_cast<float>(c->w))),
@@ -445,8 +594,8 @@ void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Colo
   if (!c.tex) return;
   SDL_SetTextureColorMod(c.tex, B(color.r), B(color.g), B(color.b));
   SDL_SetTextureAlphaMod(c.tex, B(color.a));
-  SDL_FRect f{std::round(topLeft.x), std::round(static_cast<float>(h_) - topLeft.y), static_cast<float>(c.w),
-              static_cast<float>(c.h)};
+  SDL_FRect at = Flip({topLeft.x, topLeft.y, 0, 0});
+  SDL_FRect f{std::round(at.x), std::round(at.y), static_cast<float>(c.w), static_cast<float>(c.h)};
   SDL_RenderCopyF(r_, c.tex, nullptr, &f);
 }
 

@@ -11,6 +11,12 @@
 // the texture is copied to the window. Invalidate() (the window was exposed
 // or resized) and screenshots force a whole frame.
 //
+// A layer (BeginLayer/EndLayer) is composed into a texture of its bounds,
+// with premultiplied alpha so its soft edges blend as the parts would, and
+// that texture is drawn while the layer's calls, relative to its bounds,
+// stay the same: a puppet that breathes costs one texture a frame, and its
+// parts are drawn again only when one of them changes (a blink, a mouth).
+//
 // Large SVG pictures are rasterised on a worker thread (plain pixel work,
 // no SDL state), so a full-screen backdrop does not hold up the first
 // frame: until it is ready nothing is drawn in its place. Screenshots wait
@@ -53,6 +59,8 @@ class SdlRenderer : public Renderer {
   float LineHeight(int pixelSize) override;
   void PushClip(const RectF& r) override;
   void PopClip() override;
+  void BeginLayer(const RectF& bounds) override;
+  void EndLayer() override;
   void Present() override;
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   int outputWidth() const override { return w_; }
@@ -64,10 +72,12 @@ class SdlRenderer : public Renderer {
   bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+  // How many times a layer's parts were drawn into its texture.
+  long layersComposed() const { return layersComposed_; }
 
  private:
   struct Cmd {
-    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip } kind;
+    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer } kind;
     explicit Cmd(Kind k) : kind(k) {}
     RectF rect{};
     Color color{};
@@ -77,7 +87,18 @@ class SdlRenderer : public Renderer {
     std::shared_ptr<const Picture> picture;  // kept alive until the frame is drawn
     std::string text;
     int size = 0;
+    std::shared_ptr<std::vector<Cmd>> inner;  // a layer's calls
     bool operator==(const Cmd& o) const;
+  };
+  // A layer's texture and the calls it was composed from.
+  struct Layer {
+    SDL_Texture* tex = nullptr;
+    int texW = 0, texH = 0;  // the texture
+    int w = 0, h = 0;        // the part of it composed
+    RectF bounds{};
+    Vector2 origin{};  // the screen pixel at its bottom-left corner
+    std::vector<Cmd> cmds;
+    bool complete = false;  // false: a part was still being rasterised
   };
   struct Cached {
     SDL_Texture* tex = nullptr;
@@ -99,8 +120,14 @@ class SdlRenderer : public Renderer {
   void ExecPicture(const Picture& picture, const RectF& dst, Color tint, const DrawOptions& options);
   void ExecGradient(const RectF& r, const Color corners[4]);
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
+  void ExecLayer(const Cmd& c);
+  bool Compose(Layer& layer, const Cmd& c);
+  // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
+  bool Shows(const Layer& layer, const Cmd& c) const;
+  std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
   TTF_Font* Font(int pixelSize);
   Cached* PictureTexture(const Picture& p, int w, int h);
+  std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
   void ApplyClip();
   void Evict();
   SDL_FRect Flip(const RectF& r) const;
@@ -125,6 +152,15 @@ class SdlRenderer : public Renderer {
   bool begun_ = false, flushed_ = false, invalid_ = true, presentedLast_ = false;
   int w_ = 1, h_ = 1;
   long frame_ = 0;
+  std::optional<size_t> layerAt_;  // the layer being recorded, in cmds_
+  std::vector<Layer> layers_;      // by order in the frame
+  size_t layerIndex_ = 0;
+  // While composing a layer: its bottom-left corner and height on screen.
+  bool composing_ = false, incomplete_ = false, layersFailed_ = false;
+  Vector2 origin_{};
+  float flipHeight_ = 0;
+  SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
+  long layersComposed_ = 0;
   bool fontFailed_ = false;
 };
 

@@ -1,0 +1,108 @@
+// The SDL backend's cached layers, in a hidden window: a layer must look
+// like its parts drawn one by one (soft, overlapping edges included), be
+// reused while it only moves or stretches a little, and be composed again
+// when a part changes.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/picture.h"
+#include "platform/render/sdl/sdl_renderer.h"
+
+namespace pouty {
+namespace {
+
+PictureRef Svg(const std::string& body) {
+  std::string s = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>" + body + "</svg>";
+  return Picture::FromBytes(std::vector<uint8_t>(s.begin(), s.end()), "test");
+}
+
+class SdlLayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+    window = SDL_CreateWindow("layer", 0, 0, 160, 120, SDL_WINDOW_HIDDEN);
+    if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
+    std::string error;
+    sdl = SdlRenderer::CreateFor(window, false, "", &error);
+    ASSERT_NE(sdl, nullptr) << error;
+    renderer = std::make_unique<SdlRenderer>(sdl, "");
+    dir = std::filesystem::temp_directory_path() / ("pouty-layer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    std::filesystem::remove_all(dir);
+    SDL_Quit();
+  }
+  // One frame of a soft circle over a half-transparent square on a green
+  // backdrop, optionally as one layer; returns its pixels.
+  std::vector<uint32_t> Frame(bool layer, RectF at, Color tint = Color::White()) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    if (layer) renderer->BeginLayer(at);
+    renderer->DrawPicture(*square, at, tint, {});
+    renderer->DrawPicture(*circle, at, Color{1, 1, 1, 0.8f}, {});
+    if (layer) renderer->EndLayer();
+    std::string path = (dir / "frame.png").string(), error;
+    EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    renderer->Present();
+    SDL_Surface* s = IMG_Load(path.c_str());
+    std::vector<uint32_t> px;
+    if (!s) return px;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; y < c->h; ++y)
+      for (int x = 0; x < c->w; ++x) px.push_back(static_cast<uint32_t*>(c->pixels)[y * c->pitch / 4 + x]);
+    SDL_FreeSurface(c);
+    SDL_FreeSurface(s);
+    return px;
+  }
+  static int Difference(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d = std::max(d, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+    return d;
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::filesystem::path dir;
+  PictureRef square = Svg("<rect x='8' y='8' width='40' height='40' fill='#2040c0' fill-opacity='0.5'/>");
+  PictureRef circle = Svg("<circle cx='36' cy='36' r='22' fill='#e03020' fill-opacity='0.6'/>");
+};
+
+TEST_F(SdlLayerTest, ALayerLooksLikeItsPartsAndIsComposedOnlyWhenAPartChanges) {
+  // Off the pixel grid, as her rectangle usually is.
+  const RectF at(20.4f, 10.7f, 96.3f, 95.8f);
+  std::vector<uint32_t> parts = Frame(false, at);
+  std::vector<uint32_t> layered = Frame(true, at);
+  ASSERT_EQ(parts.size(), layered.size());
+  ASSERT_FALSE(parts.empty());
+  // Sampling may round differently at a few edge pixels; wrong blending
+  // shows over every soft or see-through area.
+  int off = 0;
+  for (size_t i = 0; i < parts.size(); ++i) off += Difference(parts[i], layered[i]) > 3;
+  EXPECT_LE(off, 40) << "of " << parts.size() << " pixels, the layer's blending differs from its parts'";
+  const long composed = renderer->layersComposed();
+  if (composed == 0) GTEST_SKIP() << "this renderer draws layers part by part";
+
+  // Moved and a pixel taller (a breath): the same texture.
+  Frame(true, RectF(21.4f, 10.7f, 96.3f, 96.8f));
+  EXPECT_EQ(renderer->layersComposed(), composed);
+  // A part changes (the room's evening light): composed again.
+  Frame(true, RectF(21.4f, 10.7f, 96.3f, 96.8f), Color{0.9f, 0.8f, 0.8f, 1});
+  EXPECT_EQ(renderer->layersComposed(), composed + 1);
+  // Much larger (the window grew): composed again at the new size, sharp.
+  Frame(true, RectF(21.4f, 10.7f, 144, 144), Color{0.9f, 0.8f, 0.8f, 1});
+  EXPECT_EQ(renderer->layersComposed(), composed + 2);
+}
+
+}  // namespace
+}  // namespace pouty
