@@ -179,11 +179,8 @@ void SdlRenderer::CollectPending(bool wait) {
     }
     Cached c;
     if (SDL_Surface* s = f.get()) {
-      c.tex = SDL_CreateTextureFromSurface(r_, s);
-      c.w = s->w;
-      c.h = s->h;
+      c = FromSurface(s);
       SDL_FreeSurface(s);
-      if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
     } else {
       Log::Error(Cat("Picture '", it->second.picture->name(), "' cannot be decoded"));
     }
@@ -498,6 +495,49 @@ std::tuple<uint64_t, int, int> SdlRenderer::PictureKey(const Picture& p, const R
   return std::make_tuple(p.id(), qw, qh);
 }
 
+SdlRenderer::Cached SdlRenderer::FromSurface(SDL_Surface* s) {
+  Cached c;
+  c.w = s->w;
+  c.h = s->h;
+  c.content = {0, 0, s->w, s->h};
+  SDL_Surface* keep = s;
+  // Puppet parts share one big canvas and cover a little of it: the texture
+  // keeps only the part that is not fully transparent.
+  if (s->format->BytesPerPixel == 4 && s->format->Amask && SDL_LockSurface(s) == 0) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+      const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x)
+        if (row[x] & s->format->Amask) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (x1 < 0) {
+      c.content = {0, 0, 0, 0};  // nothing to draw
+      return c;
+    }
+    SDL_Rect box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    if (static_cast<long>(box.w) * box.h < static_cast<long>(s->w) * s->h * 4 / 5) {
+      keep = SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, s->format->format);
+      if (keep) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, &box, keep, nullptr);
+        c.content = box;
+      } else {
+        keep = s;
+      }
+    }
+  }
+  c.tex = SDL_CreateTextureFromSurface(r_, keep);
+  if (keep != s) SDL_FreeSurface(keep);
+  if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+  return c;
+}
+
 SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h) {
   int qw = 0, qh = 0;
   if (p.vector()) {
@@ -526,11 +566,8 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
     if (!s) {
       Log::Error(Cat("Picture '", p.name(), "' cannot be decoded: ", IMG_GetError()));
     } else {
-      c.tex = SDL_CreateTextureFromSurface(r_, s);
-      c.w = s->w;
-      c.h = s->h;
+      c = FromSurface(s);
       SDL_FreeSurface(s);
-      if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
     }
     it = pictures_.emplace(key, c).first;  // a failed decode is cached too, so it is reported once
   }
@@ -550,13 +587,31 @@ void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, co
                static_cast<int>(std::lround(o.source.w * static_cast<float>(c->w))),
                static_cast<int>(std::lround(o.source.h * static_cast<float>(c->h)))};
   if (src.w <= 0 || src.h <= 0) return;
+  // The texture holds only c->content of the picture: draw the part of the
+  // source inside it where it falls within dst.
+  const SDL_Rect& k = c->content;
+  const int ix0 = std::max(src.x, k.x), ix1 = std::min(src.x + src.w, k.x + k.w);
+  const int iy0 = std::max(src.y, k.y), iy1 = std::min(src.y + src.h, k.y + k.h);
+  if (ix0 >= ix1 || iy0 >= iy1) return;
+  SDL_FRect f = Flip(dst);
+  auto along = [](int u, int from, int n, float at, float size, bool mirrored) {
+    float t = static_cast<float>(u - from) / static_cast<float>(n);
+    return at + (mirrored ? 1 - t : t) * size;
+  };
+  float gx0 = along(ix0, src.x, src.w, f.x, f.w, o.flipX), gx1 = along(ix1, src.x, src.w, f.x, f.w, o.flipX);
+  float gy0 = along(iy0, src.y, src.h, f.y, f.h, o.flipY), gy1 = along(iy1, src.y, src.h, f.y, f.h, o.flipY);
+  SDL_FRect g{std::min(gx0, gx1), std::min(gy0, gy1), std::fabs(gx1 - gx0), std::fabs(gy1 - gy0)};
+  SDL_Rect part{ix0 - k.x, iy0 - k.y, ix1 - ix0, iy1 - iy0};
   SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));
   SDL_SetTextureAlphaMod(c->tex, B(tint.a));
-  SDL_FRect f = Flip(dst);
   int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
   // The plain copy batches with its neighbours; the rotating one is dearer.
-  if (flip == 0 && o.rotation == 0) SDL_RenderCopyF(r_, c->tex, &src, &f);
-  else SDL_RenderCopyExF(r_, c->tex, &src, &f, -o.rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (flip == 0 && o.rotation == 0) {
+    SDL_RenderCopyF(r_, c->tex, &part, &g);
+  } else {
+    SDL_FPoint centre{f.x + f.w / 2 - g.x, f.y + f.h / 2 - g.y};  // the whole picture's
+    SDL_RenderCopyExF(r_, c->tex, &part, &g, -o.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void SdlRenderer::ExecGradient(const RectF& r, const Color k[4]) {

@@ -102,7 +102,8 @@ class SdlRenderer : public Renderer {
   };
   struct Cached {
     SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
+    int w = 0, h = 0;        // the whole picture
+    SDL_Rect content{};      // the part of it in tex (y down)
     long lastUsed = 0;
   };
   // Sends the recorded frame to SDL unless it equals the last one (or `force`).
@@ -127,6 +128,7 @@ class SdlRenderer : public Renderer {
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
   TTF_Font* Font(int pixelSize);
   Cached* PictureTexture(const Picture& p, int w, int h);
+  Cached FromSurface(SDL_Surface* s);
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
   void ApplyClip();
   void Evict();

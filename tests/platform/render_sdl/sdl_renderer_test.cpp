@@ -51,6 +51,14 @@ class SdlLayerTest : public ::testing::Test {
     renderer->DrawPicture(*square, at, tint, {});
     renderer->DrawPicture(*circle, at, Color{1, 1, 1, 0.8f}, {});
     if (layer) renderer->EndLayer();
+    return Pixels();
+  }
+  std::vector<uint32_t> One(const Picture& p, RectF at, const DrawOptions& o) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    renderer->DrawPicture(p, at, Color::White(), o);
+    return Pixels();
+  }
+  std::vector<uint32_t> Pixels() {
     std::string path = (dir / "frame.png").string(), error;
     EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
     renderer->Present();
@@ -102,6 +110,33 @@ TEST_F(SdlLayerTest, ALayerLooksLikeItsPartsAndIsComposedOnlyWhenAPartChanges) {
   // Much larger (the window grew): composed again at the new size, sharp.
   Frame(true, RectF(21.4f, 10.7f, 144, 144), Color{0.9f, 0.8f, 0.8f, 1});
   EXPECT_EQ(renderer->layersComposed(), composed + 2);
+}
+
+// Pictures keep only their visible part as a texture; drawn flipped,
+// rotated or in part they must land where the whole picture would.
+TEST_F(SdlLayerTest, APictureKeptInPartDrawsWhereTheWholeOneWould) {
+  const std::string shape = "<path d='M10 12 L40 8 L34 30 Z' fill='#c02040'/><circle cx='44' cy='40' r='6' fill='#2040c0'/>";
+  PictureRef cropped = Svg(shape);
+  // A barely visible full-size backdrop keeps this one whole.
+  PictureRef whole = Svg("<rect width='64' height='64' fill='#000000' fill-opacity='0.004'/>" + shape);
+  struct Case {
+    const char* name;
+    DrawOptions options;
+  } cases[] = {
+      {"plain", {}},
+      {"flipped", {{0, 0, 1, 1}, true, true, 0}},
+      {"rotated", {{0, 0, 1, 1}, false, false, 30}},
+      {"a part", {{0.1f, 0.3f, 0.6f, 0.5f}, false, false, 0}},
+      {"a part, flipped and rotated", {{0.1f, 0.3f, 0.6f, 0.5f}, true, false, -45}},
+  };
+  const RectF at(30.3f, 12.6f, 96.4f, 96.2f);
+  for (const Case& c : cases) {
+    std::vector<uint32_t> a = One(*whole, at, c.options), b = One(*cropped, at, c.options);
+    ASSERT_EQ(a.size(), b.size());
+    int off = 0;
+    for (size_t i = 0; i < a.size(); ++i) off += Difference(a[i], b[i]) > 3;
+    EXPECT_LE(off, 40) << c.name;
+  }
 }
 
 }  // namespace
