@@ -9,8 +9,6 @@
 #include "platform/engine/time.h"
 #include "platform/io/durable_file.h"
 #include "platform/social/native_services.h"
-#include "services/social_controller.h"
-#include "startup/main_controller.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +16,7 @@ namespace pouty {
 
 SaveController* SaveController::Instance = nullptr;
 
-SaveController::SaveController() : Settings(SaveSettings::Defaults()) {}
+SaveController::SaveController() : FileSettings(SaveSettings::Defaults()) {}
 
 SaveController::~SaveController() {
   Unsubscribe();
@@ -68,28 +66,41 @@ void SaveController::Unsubscribe() {
   subscribedTo_ = nullptr;
 }
 
-void SaveController::Progress(float value) {
-  if (MainController::Instance) MainController::Instance->SetLoadingProgress(value);
+void SaveController::Progress(float value) const {
+  if (ReportProgress) ReportProgress(value);
+}
+
+namespace {
+std::vector<SaveController::MainVariable>& MainVariables() {
+  static std::vector<SaveController::MainVariable> all;
+  return all;
+}
+}  // namespace
+
+void SaveController::AddMainVariable(MainVariable variable) { MainVariables().push_back(std::move(variable)); }
+
+void SaveController::RemoveMainVariables(const void* owner) {
+  std::erase_if(MainVariables(), [owner](const MainVariable& v) { return v.owner == owner; });
 }
 
 // ---------------------------------------------------------------- accessors
 
 bool SaveController::GetBool(std::string_view key, bool def) {
-  return pouty::SaveFile(SaveFile, Settings).GetBool(Cat("b_", key), def);
+  return SaveFile(FileName, FileSettings).GetBool(Cat("b_", key), def);
 }
 int SaveController::GetInt(std::string_view key, int def) {
-  return pouty::SaveFile(SaveFile, Settings).GetInt(Cat("i_", key), def);
+  return SaveFile(FileName, FileSettings).GetInt(Cat("i_", key), def);
 }
 float SaveController::GetFloat(std::string_view key, float def) {
-  return pouty::SaveFile(SaveFile, Settings).GetFloat(Cat("f_", key), def);
+  return SaveFile(FileName, FileSettings).GetFloat(Cat("f_", key), def);
 }
 std::string SaveController::GetString(std::string_view key, std::string_view def) {
-  return pouty::SaveFile(SaveFile, Settings).GetString(Cat("s_", key), def);
+  return SaveFile(FileName, FileSettings).GetString(Cat("s_", key), def);
 }
 
 template <typename T>
 void SaveController::Set(std::string_view prefix, std::string_view key, T value) {
-  pouty::SaveFile file(SaveFile, Settings);
+  SaveFile file(FileName, FileSettings);
   file.Put(Cat(prefix, key), SaveValue(std::move(value)));
   file.Sync();
   CloudSave(file);
@@ -106,9 +117,9 @@ void SaveController::SetString(std::string_view key, std::string_view value) {
 
 void SaveController::Initialise(bool useCloud) {
   Log::Info(Cat("Cloud ", ToString(useCloud)));
-  Settings = SaveSettings::Defaults();
+  FileSettings = SaveSettings::Defaults();
   if (!useCloud) {
-    if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+    if (DidInitialise) DidInitialise();
     return;
   }
   Subscribe();
@@ -125,54 +136,40 @@ void SaveController::StartLoad() {
 
 void SaveController::RemoveData() {
   if (CloudReady()) Cloud()->RemoveAll();
-  if (SaveLibrary::FileExists(SaveFile, Settings)) SaveLibrary::DeleteFile(SaveFile, Settings);
+  if (SaveLibrary::FileExists(FileName, FileSettings)) SaveLibrary::DeleteFile(FileName, FileSettings);
 }
 
 void SaveController::Load() {
   Progress(0.5f);
-  if (SaveLibrary::FileExists(SaveFile, Settings)) {
+  if (SaveLibrary::FileExists(FileName, FileSettings)) {
     Log::Info("File Exists");
-    pouty::SaveFile file(SaveFile, Settings);
+    SaveFile file(FileName, FileSettings);
     GameTime = file.GetFloat("GameTime", 0);
     LoadMainVars(file);
   }
-  if (MainController::Instance) MainController::Instance->OnLoaded();
+  if (DidLoad) DidLoad();
 }
 
 void SaveController::Save() {
   Log::Info("SAVE");
   if (!isLoaded) return;
-  pouty::SaveFile file(SaveFile, Settings);
+  SaveFile file(FileName, FileSettings);
   file.Put("GameTime", static_cast<float>(GameTime));
   SaveMainVars(file);
   file.Sync();
   CloudSave(file);
 }
 
-void SaveController::LoadMainVars(pouty::SaveFile& file) {
+void SaveController::LoadMainVars(SaveFile& file) {
   Log::Info(file.path().string());
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  social->Achievements = StringToList(file.GetString("Achievements", ""));
-  social->HasNewAchievement = file.GetBool("HasNewAchievement", false);
-  social->ShowAds = file.GetBool("ShowAds", true);
-  int gdpr = file.GetInt("GDPR", SocialController::noTested);
-  // Any other number (an edited save, a foreign cloud copy) would leave the
-  // start-up chain with no branch to take and the loading screen up for good.
-  if (gdpr < SocialController::noTested || gdpr > SocialController::YES) {
-    Log::Error(Cat("Saved GDPR value ", ToString(gdpr), " is not -1, 0 or 1; the consent question will be asked"));
-    gdpr = SocialController::noTested;
-  }
-  social->GDPR = static_cast<SocialController::GDPRenum>(gdpr);
+  // A copy: a load may build or drop components that own main variables.
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.load(file, v.name);
 }
 
-void SaveController::SaveMainVars(pouty::SaveFile& file) {
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  file.Put("Achievements", ListToString(social->Achievements));
-  file.Put("HasNewAchievement", social->HasNewAchievement);
-  file.Put("ShowAds", social->ShowAds);
-  file.Put("GDPR", int32_t(social->GDPR));
+void SaveController::SaveMainVars(SaveFile& file) {
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.save(file, v.name);
 }
 
 void SaveController::Update() {
@@ -196,7 +193,7 @@ std::vector<std::string> SaveController::StringToList(std::string_view text) {
 
 void SaveController::OnKeyValueStoreInitialised(bool success) {
   Log::Info(success ? "Successfully Initialised keys and values." : "Failed initialising keys and values.");
-  if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+  if (DidInitialise) DidInitialise();
 }
 
 void SaveController::OnKeyValueStoreDidSynchronise(bool success) {
@@ -207,7 +204,7 @@ void SaveController::OnKeyValueStoreDidSynchronise(bool success) {
 void SaveController::OnKeyValueStoreChanged(int reason, const std::vector<std::string>* changedKeys) {
   if (!changedKeys) return;
   for (const std::string& key : *changedKeys) {
-    if (key != SaveFile) continue;
+    if (key != FileName) continue;
     switch (reason) {
       case 2:
         if (NativeServices* s = NativeServices::Current())
@@ -225,7 +222,7 @@ void SaveController::CheckCloudSave() {
   Progress(0.4f);
   bool ready = CloudReady();
   Log::Info(ToString(ready));
-  std::optional<std::string> text = ready ? Cloud()->GetString(SaveFile) : std::nullopt;
+  std::optional<std::string> text = ready ? Cloud()->GetString(FileName) : std::nullopt;
   if (!text || text->empty()) {
     Load();
     return;
@@ -238,14 +235,14 @@ void SaveController::CheckCloudSave() {
   if (text->size() > kMaxSaveBytes)
     err = Cat(ToString(text->size()), " bytes is more than a save file may hold");
   else
-    cloudDoc = SaveLibrary::ParseText(*text, Settings, &err);
+    cloudDoc = SaveLibrary::ParseText(*text, FileSettings, &err);
   if (!cloudDoc) {
-    Log::Error(Cat("Cloud copy of ", SaveFile, " is not a readable save file (", err,
+    Log::Error(Cat("Cloud copy of ", FileName, " is not a readable save file (", err,
                    "); keeping the local file"));
     Load();
     return;
   }
-  if (!SaveLibrary::SaveRawText(kCloudTempFile, *text, Settings, &err))
+  if (!SaveLibrary::SaveRawText(kCloudTempFile, *text, FileSettings, &err))
     Log::Error(Cat("Could not write ", kCloudTempFile, ": ", err));
 
   // A copy without "GameTime" comes from a device that has not paused or
@@ -254,9 +251,9 @@ void SaveController::CheckCloudSave() {
   if (const SaveValue* v = cloudDoc->Find("GameTime"); v && std::holds_alternative<float>(*v))
     cloudTime = std::get<float>(*v);
   else
-    Log::Warning(Cat("Cloud copy of ", SaveFile, " has no GameTime; counted as 0"));
+    Log::Warning(Cat("Cloud copy of ", FileName, " has no GameTime; counted as 0"));
 
-  auto local = SaveLibrary::LoadValue("GameTime", SaveFile, Settings, &err);
+  auto local = SaveLibrary::LoadValue("GameTime", FileName, FileSettings, &err);
   if (!local || !std::holds_alternative<float>(*local)) {
     Log::Error(Cat("Local play time unreadable (", local ? "GameTime is not a float" : err,
                    "); the cloud copy is adopted"));
@@ -275,67 +272,67 @@ void SaveController::Adopt(const std::string& cloudText, std::string_view why) {
   Log::Info("updateCloudSave");
   KeepLocalBackup(why);
   std::string err;
-  if (!SaveLibrary::SaveRawText(SaveFile, cloudText, Settings, &err))
-    Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
+  if (!SaveLibrary::SaveRawText(FileName, cloudText, FileSettings, &err))
+    Log::Error(Cat("Could not write the cloud copy into ", FileName, ": ", err));
   CloudSave();
   Load();
 }
 
 void SaveController::LoadFileFromStorage() {
-  std::optional<std::string> text = CloudReady() ? Cloud()->GetString(SaveFile) : std::nullopt;
+  std::optional<std::string> text = CloudReady() ? Cloud()->GetString(FileName) : std::nullopt;
   if (text && !text->empty()) {
     std::string err;
     std::optional<SaveDocument> doc;
-    if (text->size() <= kMaxSaveBytes) doc = SaveLibrary::ParseText(*text, Settings, &err);
+    if (text->size() <= kMaxSaveBytes) doc = SaveLibrary::ParseText(*text, FileSettings, &err);
     if (!doc) {
-      Log::Error(Cat("Cloud copy of ", SaveFile, " after the account change is not a readable save file (",
+      Log::Error(Cat("Cloud copy of ", FileName, " after the account change is not a readable save file (",
                      err.empty() ? "too large" : err, "); the local file stays"));
     } else {
       KeepLocalBackup("the cloud account changed");
-      if (!SaveLibrary::SaveRawText(SaveFile, *text, Settings, &err))
-        Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
+      if (!SaveLibrary::SaveRawText(FileName, *text, FileSettings, &err))
+        Log::Error(Cat("Could not write the cloud copy into ", FileName, ": ", err));
     }
   }
   Load();
 }
 
 void SaveController::CloudSave() {
-  auto text = SaveLibrary::LoadRawText(SaveFile, Settings);
+  auto text = SaveLibrary::LoadRawText(FileName, FileSettings);
   if (!CloudReady()) return;
   Log::Info("Cloud Save!");
-  if (text) Cloud()->SetString(SaveFile, *text);
+  if (text) Cloud()->SetString(FileName, *text);
 }
 
-void SaveController::CloudSave(const pouty::SaveFile& written) {
+void SaveController::CloudSave(const SaveFile& written) {
   if (written.writtenText().empty()) {
     CloudSave();  // the write failed: push what the file holds
     return;
   }
   if (!CloudReady()) return;
   Log::Info("Cloud Save!");
-  Cloud()->SetString(SaveFile, written.writtenText());
+  Cloud()->SetString(FileName, written.writtenText());
 }
 
 void SaveController::KeepLocalBackup(std::string_view why) {
-  auto local = SaveLibrary::LoadRawText(SaveFile, Settings);
+  auto local = SaveLibrary::LoadRawText(FileName, FileSettings);
   if (!local) return;
   std::time_t t = static_cast<std::time_t>(Time::UnixTime());
   std::tm tm{};
   gmtime_r(&t, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-  std::string prefix = Cat(SaveFile, ".backup-");
-  fs::path path = Settings.folder / Cat(prefix, stamp);
+  std::string prefix = Cat(FileName, ".backup-");
+  fs::path path = FileSettings.folder / Cat(prefix, stamp);
   std::error_code ec;
-  for (int n = 1; fs::exists(path, ec); ++n) path = Settings.folder / Cat(prefix, stamp, "-", ToString(n));
+  for (int n = 1; fs::exists(path, ec); ++n) path = FileSettings.folder / Cat(prefix, stamp, "-", ToString(n));
   std::string err;
   if (!WriteFileDurable(path, *local, &err)) {
-    Log::Error(Cat("Could not keep a backup of ", SaveFile, " before replacing it: ", err));
+    Log::Error(Cat("Could not keep a backup of ", FileName, " before replacing it: ", err));
     return;
   }
-  Log::Info(Cat("Local ", SaveFile, " kept as ", path.string(), " before it is replaced (", why, ")"));
+  Log::Info(Cat("Local ", FileName, " kept as ", path.string(), " before it is replaced (", why, ")"));
   std::vector<fs::path> backups;
-  for (auto it = fs::directory_iterator(Settings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+  for (auto it = fs::directory_iterator(FileSettings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
     if (StartsWith(it->path().filename().string(), prefix)) backups.push_back(it->path());
   // Stamps sort by time; a same-second counter sorts after its stamp.
   std::sort(backups.begin(), backups.end());

@@ -5,16 +5,20 @@
 // Accessors prefix the caller's key by type ("b_", "i_", "f_", "s_") and
 // open the file anew on every call; every set rewrites the whole file
 // durably and pushes its text to the cloud copy before it returns. Main
-// variables without prefix ("GameTime", "Achievements", "HasNewAchievement",
-// "ShowAds", "GDPR") are read at each load and written at pause and quit.
+// variables without prefix ("GameTime" here; "Achievements",
+// "HasNewAchievement", "ShowAds", "GDPR" registered by the services
+// controller that owns them) are read at each load and written at pause and
+// quit.
 //
-// Start-up: Initialise(signedIn) -> OnStoreDidInitialise of MainController
-// -> StartLoad: the cloud check keeps the copy with more play time
-// ("GameTime"), the file is loaded, OnLoaded of MainController. Before the
+// Start-up: Initialise(signedIn) -> DidInitialise -> StartLoad: the cloud
+// check keeps the copy with more play time ("GameTime"), the file is loaded,
+// DidLoad (again for every later reload from the cloud copy). The start-up
+// sequencer sets those hooks; the store knows nothing above it. Before the
 // save file is replaced by the cloud text, the local file is kept as a
 // backup ("<file>.backup-<stamp>", the last three) and the log says where.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +34,33 @@ class SaveController : public Component {
  public:
   static SaveController* Instance;
 
-  std::string SaveFile = "save1.save";
+  std::string FileName = "save1.save";
   // Seconds of play. Counted in double precision: a float sum of frame
   // times stops growing after some 146 hours at 60 frames a second. Stored
   // in the file as a float.
   double GameTime = 0;
-  SaveSettings Settings;
+  SaveSettings FileSettings;
   bool isLoaded = false;
+
+  // Set from above (the start-up sequencer): the store is ready to load,
+  // a load finished, and the loading screen's progress.
+  std::function<void()> DidInitialise;
+  std::function<void()> DidLoad;
+  std::function<void(float)> ReportProgress;
+
+  // A variable of the save file's top level kept by another component:
+  // `load` reads it from every loaded file, `save` writes it at pause and
+  // quit. Owners register in Awake and remove theirs when they go, so the
+  // store works whichever of them the scene holds and in whatever order
+  // they were created.
+  struct MainVariable {
+    const void* owner = nullptr;
+    std::string name;
+    std::function<void(SaveFile& file, const std::string& name)> load;
+    std::function<void(SaveFile& file, const std::string& name)> save;
+  };
+  static void AddMainVariable(MainVariable variable);
+  static void RemoveMainVariables(const void* owner);
 
   static constexpr const char* kCloudTempFile = "cloudSave.save";
   static constexpr int kBackupsKept = 3;
@@ -81,20 +105,20 @@ class SaveController : public Component {
  private:
   void Load();
   void Save();
-  void LoadMainVars(pouty::SaveFile& file);
-  void SaveMainVars(pouty::SaveFile& file);
+  void LoadMainVars(SaveFile& file);
+  void SaveMainVars(SaveFile& file);
   template <typename T>
   void Set(std::string_view prefix, std::string_view key, T value);
   // The push after a write of this store: the file's text is the one just
   // written, so it is not read back.
-  void CloudSave(const pouty::SaveFile& written);
+  void CloudSave(const SaveFile& written);
   void Adopt(const std::string& cloudText, std::string_view why);
   void KeepLocalBackup(std::string_view why);
   CloudKeyValueStore* Cloud() const;
   bool CloudReady() const;
   void Subscribe();
   void Unsubscribe();
-  static void Progress(float value);
+  void Progress(float value) const;
 
   CloudKeyValueStore* subscribedTo_ = nullptr;
   int subscription_ = 0;

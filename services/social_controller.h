@@ -1,13 +1,14 @@
 // SocialController: the game's door to ads and game services. This half
-// signs the player in at start-up (answering MainController.OnAuthenticated
+// signs the player in at start-up (answering the caller's completion
 // exactly once per request), reports achievements and leaderboard scores,
-// opens the services' views and links, and holds the values the save store
-// keeps for it: the consent answer GDPR, the ads switch ShowAds, the
-// achievement list and its "new" flag. Ads come later; StartLoadAds only
-// says so for now.
+// opens the services' views and links, and holds the values it registers as
+// the save file's main variables: the consent answer GDPR, the ads switch
+// ShowAds, the achievement list and its "new" flag. Ads come later;
+// StartLoadAds only says so for now.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ class SocialController : public Component {
 
   void StartLoadAds();
 
-  void Authenticate();
+  // `answered` gets true once signed in, false on any failure.
+  void Authenticate(std::function<void(bool)> answered = {});
   void ShowAchievements();
   void ShowLeaderboards();
   void AddAchievement(std::string_view AchievementId);

@@ -425,6 +425,10 @@ void detail::EnqueueWait(RoutineState* root, std::coroutine_handle<> h, WaitKind
   }
 }
 
+void detail::ResumeNow(const std::weak_ptr<RoutineState>& root, std::coroutine_handle<> h) {
+  if (std::shared_ptr<RoutineState> s = root.lock()) Engine::Resume(s, h);
+}
+
 void Engine::Resume(const std::shared_ptr<RoutineState>& s, std::coroutine_handle<> h) {
   if (s->stopped) return;
   ++s->running;
