@@ -4,13 +4,12 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 
 namespace pouty {
 namespace {
-
-Engine* g_current = nullptr;
 
 // Float sums of frame steps drift below exact deadlines (60 steps of 1/60 s
 // are a hair under 1 s); a deadline this close counts as reached.
@@ -34,24 +33,21 @@ std::string Describe(const Component* c) {
 // ---------------------------------------------------------------- Engine
 
 EngineSystem::~EngineSystem() {
-  if (g_current) g_current->RemoveSystem(this);
+  if (Engine* e = Engine::Current()) e->RemoveSystem(this);
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>("Empty")), previous_(g_current) {
-  g_current = this;
-}
+Engine::Engine() : scene_(std::make_unique<Scene>("Empty")) { CurrentInstance<Engine>::Enter(this); }
 
 Engine::~Engine() {
-  Engine* saved = g_current;
-  g_current = this;  // teardown hooks may read Time or start nothing
+  CurrentInstance<Engine>::Enter(this);  // teardown hooks may read Time or start nothing
   for (GameObject* r : Snapshot(scene_->roots_)) Destroy(r);
   CleanUp();
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
   scene_.reset();
-  g_current = (saved == this) ? previous_ : saved;
+  CurrentInstance<Engine>::Leave(this);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() { return CurrentInstance<Engine>::Get(); }
 
 void Engine::AddSystem(EngineSystem* s) {
   if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
@@ -298,13 +294,13 @@ void Engine::Compact() {
 void Engine::Destroy(GameObject* o) {
   if (!o || o->destroyed_) return;
   o->destroyed_ = true;
-  if (g_current) g_current->doomedObjects_.push_back(o);
+  if (Engine* e = Current()) e->doomedObjects_.push_back(o);
 }
 
 void Engine::Destroy(Component* c) {
   if (!c || c->destroyed_) return;
   c->destroyed_ = true;
-  if (g_current) g_current->doomedComponents_.push_back(c);
+  if (Engine* e = Current()) e->doomedComponents_.push_back(c);
 }
 
 void Engine::DestroyImmediate(GameObject* o) {

@@ -192,7 +192,6 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace pouty
