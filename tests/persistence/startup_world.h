@@ -25,22 +25,12 @@
 #include "startup/main_controller.h"
 #include "startup/startup_prefab.h"
 #include "story/game_commands.h"
+#include "tests/support/temp_folder.h"
 
 namespace pouty::testing {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    char tmpl[] = "/tmp/pouty-startup-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using pouty::TempFolder;
 
 inline std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
