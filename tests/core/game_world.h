@@ -23,6 +23,7 @@
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/hud.h"
 #include "tests/persistence/startup_world.h"
 
 namespace pouty::testing {
