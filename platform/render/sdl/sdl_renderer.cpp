@@ -22,13 +22,6 @@ constexpr int kAsyncPixels = 256 * 256;
 // composed again at the new size (breathing stays well inside it).
 constexpr float kLayerStretch = 0.02f;
 
-SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  return s;
-}
-
 Uint8 B(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color C(Color c) { return {B(c.r), B(c.g), B(c.b), B(c.a)}; }
 
@@ -43,8 +36,7 @@ SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::
   return r;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), text_(r, std::move(fontPath)) {
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   // Parts blended into a clear layer leave premultiplied colour (SDL's blend
@@ -58,26 +50,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPat
 SdlRenderer::~SdlRenderer() {
   for (auto& [k, p] : pending_)
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
-  for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   for (Layer& l : layers_)
     if (l.tex) SDL_DestroyTexture(l.tex);
   if (target_) SDL_DestroyTexture(target_);
-}
-
-TTF_Font* SdlRenderer::Font(int size) {
-  size = std::clamp(size, 1, 512);
-  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
-  if (fontFailed_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
-  if (!f) {
-    fontFailed_ = true;  // say it once, not every frame
-    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
-    return nullptr;
-  }
-  fonts_[size] = f;
-  return f;
 }
 
 SDL_FRect SdlRenderer::Flip(const RectF& r) const {
@@ -431,14 +407,7 @@ void SdlRenderer::ExecLayer(const Cmd& c) {
 
 void SdlRenderer::Evict() {
   auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kKeepFrames; };
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (old(it->second)) {
-      SDL_DestroyTexture(it->second.tex);
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  text_.Evict(frame_, kKeepFrames);
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (old(it->second)) {
       SDL_DestroyTexture(it->second.tex);
@@ -550,13 +519,13 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
     if (p.vector() && qw * qh >= kAsyncPixels) {
       if (!pending_.count(key)) {
         auto keep = p.shared_from_this();
-        pending_[key] = {keep, std::async(std::launch::async, [keep, qw, qh] { return RasteriseSvg(keep->bytes(), qw, qh); })};
+        pending_[key] = {keep, rasteriser_.Rasterise(keep, qw, qh)};
       }
       return nullptr;  // drawn once the worker is done
     }
     SDL_Surface* s = nullptr;
     if (p.vector()) {
-      s = RasteriseSvg(p.bytes(), qw, qh);
+      s = SvgRasteriser::RasteriseNow(p.bytes(), qw, qh);
     } else {
       SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
       s = IMG_Load_RW(rw, 0);
@@ -629,23 +598,7 @@ void SdlRenderer::ExecGradient(const RectF& r, const Color k[4]) {
 }
 
 void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Color color) {
-  auto key = std::make_pair(size, s);
-  auto it = text_.find(key);
-  if (it == text_.end()) {
-    Cached c;
-    if (TTF_Font* font = Font(size)) {
-      // Drawn white once; colour and alpha are applied per draw.
-      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
-        c.tex = SDL_CreateTextureFromSurface(r_, surf);
-        c.w = surf->w;
-        c.h = surf->h;
-        SDL_FreeSurface(surf);
-      }
-    }
-    it = text_.emplace(std::move(key), c).first;
-  }
-  Cached& c = it->second;
-  c.lastUsed = frame_;
+  const SdlTextCache::Line& c = text_.Get(s, size, frame_);
   if (!c.tex) return;
   SDL_SetTextureColorMod(c.tex, B(color.r), B(color.g), B(color.b));
   SDL_SetTextureAlphaMod(c.tex, B(color.a));
@@ -654,18 +607,9 @@ void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Colo
   SDL_RenderCopyF(r_, c.tex, nullptr, &f);
 }
 
-float SdlRenderer::MeasureText(std::string_view s, int size) {
-  TTF_Font* f = Font(size);
-  if (!f || s.empty()) return 0;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
-  return static_cast<float>(w);
-}
+float SdlRenderer::MeasureText(std::string_view s, int size) { return text_.Measure(s, size); }
 
-float SdlRenderer::LineHeight(int size) {
-  TTF_Font* f = Font(size);
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(size) * 1.2f;
-}
+float SdlRenderer::LineHeight(int size) { return text_.LineHeight(size); }
 
 void SdlRenderer::ApplyClip() {
   if (execClips_.empty() && !dirty_) {

@@ -1,7 +1,8 @@
 // SdlRenderer: the Renderer on an SDL2 renderer, with pictures through
-// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf.
-// Text lines and pictures become textures cached by content; entries not
-// drawn for a while are freed, so changing counters do not pile up.
+// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf
+// (SdlTextCache). Text lines and pictures become textures cached by content;
+// entries not drawn for a while are freed, so changing counters do not pile
+// up.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -17,14 +18,13 @@
 // stay the same: a puppet that breathes costs one texture a frame, and its
 // parts are drawn again only when one of them changes (a blink, a mouth).
 //
-// Large SVG pictures are rasterised on a worker thread (plain pixel work,
-// no SDL state), so a full-screen backdrop does not hold up the first
+// Large SVG pictures are rasterised on a fixed pool of worker threads
+// (SvgRasteriser), so a full-screen backdrop does not hold up the first
 // frame: until it is ready nothing is drawn in its place. Screenshots wait
 // for pictures still being rasterised.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <future>
 #include <map>
@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sdl/sdl_text_cache.h"
+#include "platform/render/sdl/svg_rasteriser.h"
 
 namespace pouty {
 
@@ -72,6 +74,7 @@ class SdlRenderer : public Renderer {
   bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+  unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
 
@@ -126,7 +129,6 @@ class SdlRenderer : public Renderer {
   // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
   bool Shows(const Layer& layer, const Cmd& c) const;
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
-  TTF_Font* Font(int pixelSize);
   Cached* PictureTexture(const Picture& p, int w, int h);
   Cached FromSurface(SDL_Surface* s);
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
@@ -135,10 +137,9 @@ class SdlRenderer : public Renderer {
   SDL_FRect Flip(const RectF& r) const;
 
   SDL_Renderer* r_;
-  std::string fontPath_;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<int, std::string>, Cached> text_;
+  SdlTextCache text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  SvgRasteriser rasteriser_;
   struct Pending {
     std::shared_ptr<const Picture> picture;  // keeps the bytes alive for the worker
     std::future<SDL_Surface*> surface;
@@ -163,7 +164,6 @@ class SdlRenderer : public Renderer {
   float flipHeight_ = 0;
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
-  bool fontFailed_ = false;
 };
 
 }  // namespace pouty
