@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sdl/sdl_draw_call.h"
+#include "platform/render/sdl/sdl_layer.h"
 #include "platform/render/sdl/sdl_text_cache.h"
 #include "platform/render/sdl/svg_rasteriser.h"
 
@@ -79,30 +81,8 @@ class SdlRenderer : public Renderer {
   long layersComposed() const { return layersComposed_; }
 
  private:
-  struct Cmd {
-    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer } kind;
-    explicit Cmd(Kind k) : kind(k) {}
-    RectF rect{};
-    Color color{};
-    Color corners[4]{};
-    float radius = 0;
-    DrawOptions options{};
-    std::shared_ptr<const Picture> picture;  // kept alive until the frame is drawn
-    std::string text;
-    int size = 0;
-    std::shared_ptr<std::vector<Cmd>> inner;  // a layer's calls
-    bool operator==(const Cmd& o) const;
-  };
-  // A layer's texture and the calls it was composed from.
-  struct Layer {
-    SDL_Texture* tex = nullptr;
-    int texW = 0, texH = 0;  // the texture
-    int w = 0, h = 0;        // the part of it composed
-    RectF bounds{};
-    Vector2 origin{};  // the screen pixel at its bottom-left corner
-    std::vector<Cmd> cmds;
-    bool complete = false;  // false: a part was still being rasterised
-  };
+  using Cmd = SdlDrawCall;
+  using Layer = SdlLayer;
   struct Cached {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;        // the whole picture
@@ -115,9 +95,6 @@ class SdlRenderer : public Renderer {
   void CollectPending(bool wait);
   void Exec(const Cmd& c);
   void ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty);
-  // The screen area where this frame differs from the last; false when the
-  // frames are not comparable call for call (draw everything).
-  bool Dirty(RectF* area);
   RectF Bounds(const Cmd& c);
   bool EnsureTarget();
   void ExecRect(const RectF& r, Color color, float cornerRadius);
@@ -126,8 +103,6 @@ class SdlRenderer : public Renderer {
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   void ExecLayer(const Cmd& c);
   bool Compose(Layer& layer, const Cmd& c);
-  // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
-  bool Shows(const Layer& layer, const Cmd& c) const;
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
   Cached* PictureTexture(const Picture& p, int w, int h);
   Cached FromSurface(SDL_Surface* s);
