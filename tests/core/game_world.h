@@ -24,7 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/hud.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/startup/startup_world.h"
 
 namespace pouty::testing {
 

@@ -12,7 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/savelib/save_file.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {
