@@ -110,7 +110,7 @@ Routine MainController::StartUp() {
     signedIn.Set(false);
   }
   const bool authenticated = co_await signedIn;
-  OnAuthenticated();
+  OnAuthenticated(authenticated);
 
   // The store, with the cloud copy for a signed-in player.
   if (!store_) {
@@ -135,7 +135,9 @@ void MainController::SetLoadingProgress(float progress) {
   if (const char* caption = CaptionFor(progress)) ProgressText = caption;
 }
 
-void MainController::OnAuthenticated() { SetLoadingProgress(0.2f); }
+// The answer itself is StartUp's to act on (the store, with or without the
+// cloud copy).
+void MainController::OnAuthenticated(bool) { SetLoadingProgress(0.2f); }
 
 void MainController::OnStoreDidInitialise() { SetLoadingProgress(0.3f); }
 

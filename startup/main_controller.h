@@ -51,7 +51,7 @@ class MainController : public Component {
   ~MainController() override;
 
   void SetLoadingProgress(float progress);
-  void OnAuthenticated();
+  void OnAuthenticated(bool authenticated);
   void OnStoreDidInitialise();
   void OnLoaded();
   void GDPRTested();
