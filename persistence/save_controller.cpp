@@ -16,7 +16,7 @@ namespace pouty {
 
 SaveController* SaveController::Instance = nullptr;
 
-SaveController::SaveController() : FileSettings(SaveSettings::Defaults()) {}
+SaveController::SaveController() : Settings(SaveSettings::Defaults()) {}
 
 SaveController::~SaveController() {
   Unsubscribe();
@@ -86,21 +86,21 @@ void SaveController::RemoveMainVariables(const void* owner) {
 // ---------------------------------------------------------------- accessors
 
 bool SaveController::GetBool(std::string_view key, bool def) {
-  return SaveFile(FileName, FileSettings).GetBool(Cat("b_", key), def);
+  return pouty::SaveFile(SaveFile, Settings).GetBool(Cat("b_", key), def);
 }
 int SaveController::GetInt(std::string_view key, int def) {
-  return SaveFile(FileName, FileSettings).GetInt(Cat("i_", key), def);
+  return pouty::SaveFile(SaveFile, Settings).GetInt(Cat("i_", key), def);
 }
 float SaveController::GetFloat(std::string_view key, float def) {
-  return SaveFile(FileName, FileSettings).GetFloat(Cat("f_", key), def);
+  return pouty::SaveFile(SaveFile, Settings).GetFloat(Cat("f_", key), def);
 }
 std::string SaveController::GetString(std::string_view key, std::string_view def) {
-  return SaveFile(FileName, FileSettings).GetString(Cat("s_", key), def);
+  return pouty::SaveFile(SaveFile, Settings).GetString(Cat("s_", key), def);
 }
 
 template <typename T>
 void SaveController::Set(std::string_view prefix, std::string_view key, T value) {
-  SaveFile file(FileName, FileSettings);
+  pouty::SaveFile file(SaveFile, Settings);
   file.Put(Cat(prefix, key), SaveValue(std::move(value)));
   file.Sync();
   CloudSave(file);
@@ -117,7 +117,7 @@ void SaveController::SetString(std::string_view key, std::string_view value) {
 
 void SaveController::Initialise(bool useCloud) {
   Log::Info(Cat("Cloud ", ToString(useCloud)));
-  FileSettings = SaveSettings::Defaults();
+  Settings = SaveSettings::Defaults();
   if (!useCloud) {
     if (DidInitialise) DidInitialise();
     return;
@@ -136,14 +136,14 @@ void SaveController::StartLoad() {
 
 void SaveController::RemoveData() {
   if (CloudReady()) Cloud()->RemoveAll();
-  if (SaveLibrary::FileExists(FileName, FileSettings)) SaveLibrary::DeleteFile(FileName, FileSettings);
+  if (SaveLibrary::FileExists(SaveFile, Settings)) SaveLibrary::DeleteFile(SaveFile, Settings);
 }
 
 void SaveController::Load() {
   Progress(0.5f);
-  if (SaveLibrary::FileExists(FileName, FileSettings)) {
+  if (SaveLibrary::FileExists(SaveFile, Settings)) {
     Log::Info("File Exists");
-    SaveFile file(FileName, FileSettings);
+    pouty::SaveFile file(SaveFile, Settings);
     GameTime = file.GetFloat("GameTime", 0);
     LoadMainVars(file);
   }
@@ -153,21 +153,21 @@ void SaveController::Load() {
 void SaveController::Save() {
   Log::Info("SAVE");
   if (!isLoaded) return;
-  SaveFile file(FileName, FileSettings);
+  pouty::SaveFile file(SaveFile, Settings);
   file.Put("GameTime", static_cast<float>(GameTime));
   SaveMainVars(file);
   file.Sync();
   CloudSave(file);
 }
 
-void SaveController::LoadMainVars(SaveFile& file) {
+void SaveController::LoadMainVars(pouty::SaveFile& file) {
   Log::Info(file.path().string());
   // A copy: a load may build or drop components that own main variables.
   std::vector<MainVariable> all = MainVariables();
   for (const MainVariable& v : all) v.load(file, v.name);
 }
 
-void SaveController::SaveMainVars(SaveFile& file) {
+void SaveController::SaveMainVars(pouty::SaveFile& file) {
   std::vector<MainVariable> all = MainVariables();
   for (const MainVariable& v : all) v.save(file, v.name);
 }
@@ -204,7 +204,7 @@ void SaveController::OnKeyValueStoreDidSynchronise(bool success) {
 void SaveController::OnKeyValueStoreChanged(int reason, const std::vector<std::string>* changedKeys) {
   if (!changedKeys) return;
   for (const std::string& key : *changedKeys) {
-    if (key != FileName) continue;
+    if (key != SaveFile) continue;
     switch (reason) {
       case 2:
         if (NativeServices* s = NativeServices::Current())
@@ -222,7 +222,7 @@ void SaveController::CheckCloudSave() {
   Progress(0.4f);
   bool ready = CloudReady();
   Log::Info(ToString(ready));
-  std::optional<std::string> text = ready ? Cloud()->GetString(FileName) : std::nullopt;
+  std::optional<std::string> text = ready ? Cloud()->GetString(SaveFile) : std::nullopt;
   if (!text || text->empty()) {
     Load();
     return;
@@ -235,14 +235,14 @@ void SaveController::CheckCloudSave() {
   if (text->size() > kMaxSaveBytes)
     err = Cat(ToString(text->size()), " bytes is more than a save file may hold");
   else
-    cloudDoc = SaveLibrary::ParseText(*text, FileSettings, &err);
+    cloudDoc = SaveLibrary::ParseText(*text, Settings, &err);
   if (!cloudDoc) {
-    Log::Error(Cat("Cloud copy of ", FileName, " is not a readable save file (", err,
+    Log::Error(Cat("Cloud copy of ", SaveFile, " is not a readable save file (", err,
                    "); keeping the local file"));
     Load();
     return;
   }
-  if (!SaveLibrary::SaveRawText(kCloudTempFile, *text, FileSettings, &err))
+  if (!SaveLibrary::SaveRawText(kCloudTempFile, *text, Settings, &err))
     Log::Error(Cat("Could not write ", kCloudTempFile, ": ", err));
 
   // A copy without "GameTime" comes from a device that has not paused or
@@ -251,9 +251,9 @@ void SaveController::CheckCloudSave() {
   if (const SaveValue* v = cloudDoc->Find("GameTime"); v && std::holds_alternative<float>(*v))
     cloudTime = std::get<float>(*v);
   else
-    Log::Warning(Cat("Cloud copy of ", FileName, " has no GameTime; counted as 0"));
+    Log::Warning(Cat("Cloud copy of ", SaveFile, " has no GameTime; counted as 0"));
 
-  auto local = SaveLibrary::LoadValue("GameTime", FileName, FileSettings, &err);
+  auto local = SaveLibrary::LoadValue("GameTime", SaveFile, Settings, &err);
   if (!local || !std::holds_alternative<float>(*local)) {
     Log::Error(Cat("Local play time unreadable (", local ? "GameTime is not a float" : err,
                    "); the cloud copy is adopted"));
@@ -272,67 +272,67 @@ void SaveController::Adopt(const std::string& cloudText, std::string_view why) {
   Log::Info("updateCloudSave");
   KeepLocalBackup(why);
   std::string err;
-  if (!SaveLibrary::SaveRawText(FileName, cloudText, FileSettings, &err))
-    Log::Error(Cat("Could not write the cloud copy into ", FileName, ": ", err));
+  if (!SaveLibrary::SaveRawText(SaveFile, cloudText, Settings, &err))
+    Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
   CloudSave();
   Load();
 }
 
 void SaveController::LoadFileFromStorage() {
-  std::optional<std::string> text = CloudReady() ? Cloud()->GetString(FileName) : std::nullopt;
+  std::optional<std::string> text = CloudReady() ? Cloud()->GetString(SaveFile) : std::nullopt;
   if (text && !text->empty()) {
     std::string err;
     std::optional<SaveDocument> doc;
-    if (text->size() <= kMaxSaveBytes) doc = SaveLibrary::ParseText(*text, FileSettings, &err);
+    if (text->size() <= kMaxSaveBytes) doc = SaveLibrary::ParseText(*text, Settings, &err);
     if (!doc) {
-      Log::Error(Cat("Cloud copy of ", FileName, " after the account change is not a readable save file (",
+      Log::Error(Cat("Cloud copy of ", SaveFile, " after the account change is not a readable save file (",
                      err.empty() ? "too large" : err, "); the local file stays"));
     } else {
       KeepLocalBackup("the cloud account changed");
-      if (!SaveLibrary::SaveRawText(FileName, *text, FileSettings, &err))
-        Log::Error(Cat("Could not write the cloud copy into ", FileName, ": ", err));
+      if (!SaveLibrary::SaveRawText(SaveFile, *text, Settings, &err))
+        Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
     }
   }
   Load();
 }
 
 void SaveController::CloudSave() {
-  auto text = SaveLibrary::LoadRawText(FileName, FileSettings);
+  auto text = SaveLibrary::LoadRawText(SaveFile, Settings);
   if (!CloudReady()) return;
   Log::Info("Cloud Save!");
-  if (text) Cloud()->SetString(FileName, *text);
+  if (text) Cloud()->SetString(SaveFile, *text);
 }
 
-void SaveController::CloudSave(const SaveFile& written) {
+void SaveController::CloudSave(const pouty::SaveFile& written) {
   if (written.writtenText().empty()) {
     CloudSave();  // the write failed: push what the file holds
     return;
   }
   if (!CloudReady()) return;
   Log::Info("Cloud Save!");
-  Cloud()->SetString(FileName, written.writtenText());
+  Cloud()->SetString(SaveFile, written.writtenText());
 }
 
 void SaveController::KeepLocalBackup(std::string_view why) {
-  auto local = SaveLibrary::LoadRawText(FileName, FileSettings);
+  auto local = SaveLibrary::LoadRawText(SaveFile, Settings);
   if (!local) return;
   std::time_t t = static_cast<std::time_t>(Time::UnixTime());
   std::tm tm{};
   gmtime_r(&t, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
-  std::string prefix = Cat(FileName, ".backup-");
-  fs::path path = FileSettings.folder / Cat(prefix, stamp);
+  std::string prefix = Cat(SaveFile, ".backup-");
+  fs::path path = Settings.folder / Cat(prefix, stamp);
   std::error_code ec;
-  for (int n = 1; fs::exists(path, ec); ++n) path = FileSettings.folder / Cat(prefix, stamp, "-", ToString(n));
+  for (int n = 1; fs::exists(path, ec); ++n) path = Settings.folder / Cat(prefix, stamp, "-", ToString(n));
   std::string err;
   if (!WriteFileDurable(path, *local, &err)) {
-    Log::Error(Cat("Could not keep a backup of ", FileName, " before replacing it: ", err));
+    Log::Error(Cat("Could not keep a backup of ", SaveFile, " before replacing it: ", err));
     return;
   }
-  Log::Info(Cat("Local ", FileName, " kept as ", path.string(), " before it is replaced (", why, ")"));
+  Log::Info(Cat("Local ", SaveFile, " kept as ", path.string(), " before it is replaced (", why, ")"));
   std::vector<fs::path> backups;
-  for (auto it = fs::directory_iterator(FileSettings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+  for (auto it = fs::directory_iterator(Settings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
     if (StartsWith(it->path().filename().string(), prefix)) backups.push_back(it->path());
   // Stamps sort by time; a same-second counter sorts after its stamp.
   std::sort(backups.begin(), backups.end());

@@ -34,12 +34,12 @@ class SaveController : public Component {
  public:
   static SaveController* Instance;
 
-  std::string FileName = "save1.save";
+  std::string SaveFile = "save1.save";
   // Seconds of play. Counted in double precision: a float sum of frame
   // times stops growing after some 146 hours at 60 frames a second. Stored
   // in the file as a float.
   double GameTime = 0;
-  SaveSettings FileSettings;
+  SaveSettings Settings;
   bool isLoaded = false;
 
   // Set from above (the start-up sequencer): the store is ready to load,
@@ -56,8 +56,8 @@ class SaveController : public Component {
   struct MainVariable {
     const void* owner = nullptr;
     std::string name;
-    std::function<void(SaveFile& file, const std::string& name)> load;
-    std::function<void(SaveFile& file, const std::string& name)> save;
+    std::function<void(pouty::SaveFile& file, const std::string& name)> load;
+    std::function<void(pouty::SaveFile& file, const std::string& name)> save;
   };
   static void AddMainVariable(MainVariable variable);
   static void RemoveMainVariables(const void* owner);
@@ -105,13 +105,13 @@ class SaveController : public Component {
  private:
   void Load();
   void Save();
-  void LoadMainVars(SaveFile& file);
-  void SaveMainVars(SaveFile& file);
+  void LoadMainVars(pouty::SaveFile& file);
+  void SaveMainVars(pouty::SaveFile& file);
   template <typename T>
   void Set(std::string_view prefix, std::string_view key, T value);
   // The push after a write of this store: the file's text is the one just
   // written, so it is not read back.
-  void CloudSave(const SaveFile& written);
+  void CloudSave(const pouty::SaveFile& written);
   void Adopt(const std::string& cloudText, std::string_view why);
   void KeepLocalBackup(std::string_view why);
   CloudKeyValueStore* Cloud() const;
