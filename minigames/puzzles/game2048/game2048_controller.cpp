@@ -34,14 +34,14 @@ Game2048Tile* Game2048Controller::GetTile(int x, int y) const {
   return GameField[static_cast<size_t>(x)][static_cast<size_t>(y)];
 }
 
-void Game2048Controller::ShowAt(Game2048Cell cell, Game2048Tile* tile) {
-  if (!Game2048Board::Inside(cell.x, cell.y)) return;
+void Game2048Controller::SetTile(int x, int y, Game2048Tile* tile) {
+  if (!Game2048Board::Inside(x, y)) return;
   if (tile) {
     if (GetTile(tile->X, tile->Y) == tile) GameField[static_cast<size_t>(tile->X)][static_cast<size_t>(tile->Y)] = nullptr;
-    tile->X = cell.x;
-    tile->Y = cell.y;
+    tile->X = x;
+    tile->Y = y;
   }
-  GameField[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)] = tile;
+  GameField[static_cast<size_t>(x)][static_cast<size_t>(y)] = tile;
 }
 
 void Game2048Controller::Awake() {
@@ -118,7 +118,7 @@ void Game2048Controller::Arrange(const Game2048Board& board) {
       Game2048Tile* t = TakeFromPool();
       if (!t) return;
       t->SetNum(board.Get(x, y));
-      ShowAt({x, y}, t);
+      SetTile(x, y, t);
       Place(t, GetPosition(x, y));
     }
 }
@@ -156,7 +156,7 @@ Routine Game2048Controller::SpawnTile() {
   Game2048Tile* tile = TakeFromPool();
   if (!tile) co_return;
   tile->SetNum(spawn->num);
-  ShowAt(spawn->cell, tile);
+  SetTile(spawn->cell.x, spawn->cell.y, tile);
   Place(tile, GetPosition(spawn->cell.x, spawn->cell.y));
   co_await FadeIn(tile);
 }
@@ -228,7 +228,7 @@ Routine Game2048Controller::Move(Direction d) {
     Game2048Tile* tile = GetTile(s.from.x, s.from.y);
     if (!tile) continue;
     StartRoutine(MoveSlide(tile, GetPosition(s.from.x, s.from.y), GetPosition(s.to.x, s.to.y)));
-    ShowAt(s.to, tile);
+    SetTile(s.to.x, s.to.y, tile);
   }
   animationsCompleted = false;
   while (!animationsCompleted) co_await Wait::Seconds(0.4);

@@ -71,8 +71,15 @@ class Game2048Controller : public PuzzleGameController {
 
   // Anchored position of cell (x, y) inside FieldContainer.
   Vector2 GetPosition(int x, int y) const;
+  // The widget showing cell (x, y), nullptr for an empty cell or one outside.
   Game2048Tile* GetTile(int x, int y) const;
+  // Shows `tile` (or nothing) at (x, y); a given tile leaves its old cell.
+  void SetTile(int x, int y, Game2048Tile* tile);
+  // The board, and the questions the end test asks of it.
   const Game2048Board& Board() const { return board_; }
+  bool IsEmpty(int x, int y) const { return board_.IsEmpty(x, y); }
+  bool HasNum(int n) const { return board_.HasNum(n); }
+  bool HanTurns() const { return board_.HanTurns(); }
 
   // Sets the board to `board` and lays it out with tiles from the pool (every
   // other tile goes back first): a prepared position for a tutorial, a
@@ -103,7 +110,6 @@ class Game2048Controller : public PuzzleGameController {
   Game2048Tile* TakeFromPool();
   void ReturnToPool(Game2048Tile* tile);
   void CollectTiles();
-  void ShowAt(Game2048Cell cell, Game2048Tile* tile);
   void Place(Game2048Tile* tile, Vector2 position);
 
   Game2048Board board_;
