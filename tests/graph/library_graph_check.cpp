@@ -21,8 +21,8 @@ struct Library {
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 bool IsSdlBackend(const std::string& name) {
-  return StartsWith(name, "SDL2") || (StartsWith(name, "pouty_") && name.size() > 4 &&
-                                      name.compare(name.size() - 4, 4, "_sdl") == 0);
+  return StartsWith(name, "SDL2") ||
+         (StartsWith(name, "pouty_") && name.size() > 4 && name.compare(name.size() - 4, 4, "_sdl") == 0);
 }
 
 }  // namespace
@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int faults = 0;
-  auto isPlatform = [](const Library& l) { return StartsWith(l.folder, "platform/") || l.folder == "platform"; };
+  auto isPlatform = [](const Library& l) {
+    return StartsWith(l.folder, "platform/") || l.folder == "platform";
+  };
 
   // Cycles: a depth-first walk over the libraries of the build; a link back
   // to a library on the walk's path closes a cycle.
@@ -90,7 +92,7 @@ int main(int argc, char** argv) {
 
   // What each library reaches, its own links and theirs.
   std::function<void(const std::string&, std::set<std::string>&)> reach = [&](const std::string& name,
-                                                                               std::set<std::string>& seen) {
+                                                                              std::set<std::string>& seen) {
     auto it = libs.find(name);
     if (it == libs.end()) return;
     for (const std::string& next : it->second.links)

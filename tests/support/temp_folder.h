@@ -16,7 +16,8 @@ struct TempFolder {
   std::filesystem::path path;
 
   explicit TempFolder(std::string_view prefix = "pouty-test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
     path = pattern;
   }

@@ -15,7 +15,8 @@ bool SdlLayer::Shows(const SdlDrawCall& c) const {
   };
   auto near = [](const RectF& p, const RectF& q) {
     constexpr float e = 1e-4f;
-    return std::fabs(p.x - q.x) < e && std::fabs(p.y - q.y) < e && std::fabs(p.w - q.w) < e && std::fabs(p.h - q.h) < e;
+    return std::fabs(p.x - q.x) < e && std::fabs(p.y - q.y) < e && std::fabs(p.w - q.w) < e &&
+           std::fabs(p.h - q.h) < e;
   };
   for (size_t i = 0; i < cmds.size(); ++i) {
     SdlDrawCall x = cmds[i];

@@ -36,7 +36,8 @@ const SdlTextCache::Line& SdlTextCache::Get(const std::string& s, int size, long
   if (it == lines_.end()) {
     Line l;
     if (TTF_Font* font = Font(size)) {
-      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
+      if (SDL_Surface* surf =
+              TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
         l.tex = SDL_CreateTextureFromSurface(r_, surf);
         l.w = surf->w;
         l.h = surf->h;

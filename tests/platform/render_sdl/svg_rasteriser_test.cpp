@@ -24,7 +24,8 @@ TEST(SvgRasteriser, EveryPictureComesBackAtItsSizeFromAFixedPool) {
   SvgRasteriser pool(2);
   EXPECT_EQ(pool.workers(), 2u);
   std::vector<std::future<SDL_Surface*>> jobs;
-  for (int i = 1; i <= 12; ++i) jobs.push_back(pool.Rasterise(Square(i % 2 ? "red" : "blue"), 16 * i, 16 * i));
+  for (int i = 1; i <= 12; ++i)
+    jobs.push_back(pool.Rasterise(Square(i % 2 ? "red" : "blue"), 16 * i, 16 * i));
   for (int i = 1; i <= 12; ++i) {
     SDL_Surface* s = jobs[static_cast<size_t>(i - 1)].get();
     ASSERT_NE(s, nullptr) << i;

@@ -1,10 +1,10 @@
 // Typed values from text, as story defaults and the scenario `set` read them.
+#include "platform/story/variable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-
-#include "platform/story/variable.h"
 
 namespace pouty {
 namespace {
@@ -37,7 +37,8 @@ TEST(VariableValueText, ParsesEachTypeAndTellsOutOfRangeFromNotANumber) {
   };
   for (const Case& c : cases) {
     bool outOfRange = !c.outOfRange;
-    EXPECT_EQ(ParseVariableValue(c.type, c.text, &outOfRange), c.value) << VariableTypeName(c.type) << " " << c.text;
+    EXPECT_EQ(ParseVariableValue(c.type, c.text, &outOfRange), c.value)
+        << VariableTypeName(c.type) << " " << c.text;
     EXPECT_EQ(outOfRange, c.outOfRange) << VariableTypeName(c.type) << " " << c.text;
   }
 }
