@@ -15,6 +15,7 @@
 #include "platform/render/picture.h"
 #include "platform/social/native_services_host.h"
 #include "services/ads_prefab.h"
+#include "services/reward_button.h"
 #include "services/social_controller.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
@@ -194,6 +195,7 @@ void BuildMainScene(Scene& scene) {
   BuildToastView(ui, host);
   // House ads; the dialogue and the choices stay clear of the banner.
   BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
+  BuildRewardButton(hud->gameObject());
 }
 
 }  // namespace pouty

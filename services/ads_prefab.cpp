@@ -79,6 +79,15 @@ AdsScene BuildAds(GameObject* main, SocialController* social, const std::vector<
   out.offlineAds->defBanners = std::move(banners);
   adsObject->SetActive(true);
 
+  // Full-screen house ads cover everything, the banner included.
+  GameObject* cover = main->CreateChild("HouseAdCanvas");
+  cover->AddComponent<Canvas>()->sortingOrder = 30;
+  auto* coverScaler = cover->AddComponent<CanvasScaler>();
+  coverScaler->referenceResolution = {1080, 1920};
+  coverScaler->matchWidthOrHeight = 1;
+  cover->AddComponent<RectTransform>();
+  out.view = BuildHouseAdView(cover, houseAds);
+
   if (social) {
     social->mainCanvas = canvas;
     social->offlineAds = out.offlineAds;

@@ -1,7 +1,8 @@
 // The ads of the main scene: the advertising network's host, the house
 // banners (shipped list in content/data/banners.yaml) on a canvas of their
-// own above the interface, and the services controller's ads half wired to
-// them and to the dialogue boxes the banner must stay clear of.
+// own above the interface, the full-screen house ads (content/data/
+// house_ads.yaml) on one above that, and the services controller's ads half
+// wired to them and to the dialogue boxes the banner must stay clear of.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/story/data_node.h"
+#include "scenes/house_ad_view.h"
 #include "services/offline_ads.h"
 
 namespace pouty {
@@ -18,16 +20,13 @@ class GameObject;
 class RectTransform;
 class SocialController;
 
-struct HouseAd {
-  std::string picture, title, title_en, text, text_en;
-};
-
 std::vector<OfflineAds::Banner> LoadShippedBanners(const std::filesystem::path& contentDir, Diagnostics& diag);
 std::vector<HouseAd> LoadHouseAds(const std::filesystem::path& contentDir, Diagnostics& diag);
 
 struct AdsScene {
   AdNetworkHost* host = nullptr;
   OfflineAds* offlineAds = nullptr;
+  HouseAdView* view = nullptr;
 };
 
 // `social` may be null (no services in this scene): then only the network
