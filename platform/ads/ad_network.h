@@ -5,8 +5,8 @@
 // Events never fire from inside Load or Show: the network queues them and
 // delivers them at the start of the next frame (AdNetwork is an engine
 // system; PollInput delivers), the way phone SDKs post back to the main
-// loop. Handlers are lists: attaching twice means hearing twice, so callers
-// attach once.
+// loop. Events are listener lists: attaching twice means hearing twice, so
+// callers attach once.
 //
 // Two networks implement it: HouseAdNetwork (desktop: no network banner;
 // interstitials and rewarded videos are the game's own full-screen house
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/ui_event.h"
 
 namespace pouty {
 
@@ -35,22 +36,6 @@ struct AdRequest {
   }
 };
 
-template <typename... Args>
-class AdEvent {
- public:
-  using Handler = std::function<void(Args...)>;
-  void operator+=(Handler h) { handlers_.push_back(std::move(h)); }
-  void Clear() { handlers_.clear(); }
-  size_t size() const { return handlers_.size(); }
-  void Fire(Args... args) const {
-    auto copy = handlers_;  // a handler may attach more
-    for (auto& h : copy) h(args...);
-  }
-
- private:
-  std::vector<Handler> handlers_;
-};
-
 class AdNetwork;
 
 class BannerView {
@@ -62,8 +47,8 @@ class BannerView {
   virtual void Destroy() = 0;
   virtual float GetHeightInPixels() const = 0;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;
+  UiEvent<> OnAdLoaded;
+  UiEvent<const std::string&> OnAdFailedToLoad;
 };
 
 class InterstitialAd {
@@ -73,10 +58,10 @@ class InterstitialAd {
   virtual bool IsLoaded() const = 0;
   virtual void Show() = 0;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;
-  AdEvent<> OnAdOpening;
-  AdEvent<> OnAdClosed;
+  UiEvent<> OnAdLoaded;
+  UiEvent<const std::string&> OnAdFailedToLoad;
+  UiEvent<> OnAdOpening;
+  UiEvent<> OnAdClosed;
 };
 
 class RewardBasedVideoAd {
@@ -86,12 +71,12 @@ class RewardBasedVideoAd {
   virtual bool IsLoaded() const = 0;
   virtual void Show() = 0;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;
-  AdEvent<> OnAdOpening;
-  AdEvent<const std::string& /*type*/, double /*amount*/> OnAdRewarded;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
+  UiEvent<> OnAdLoaded;
+  UiEvent<const std::string&> OnAdFailedToLoad;
+  UiEvent<> OnAdOpening;
+  UiEvent<const std::string& /*type*/, double /*amount*/> OnAdRewarded;
+  UiEvent<> OnAdClosed;
+  UiEvent<> OnAdLeavingApplication;
 };
 
 class AdNetwork : public EngineSystem {

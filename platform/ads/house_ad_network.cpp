@@ -11,7 +11,7 @@ class HouseAdNetwork::Banner : public BannerView {
  public:
   explicit Banner(HouseAdNetwork& n) : net_(n) {}
   void LoadAd(const AdRequest&) override {
-    net_.Post(alive_, [this] { OnAdFailedToLoad.Fire("no network banners on desktop"); });
+    net_.Post(alive_, [this] { OnAdFailedToLoad.Invoke("no network banners on desktop"); });
   }
   void Show() override {}
   void Hide() override {}
@@ -30,9 +30,9 @@ class HouseAdNetwork::Interstitial : public InterstitialAd {
     net_.Post(alive_, [this] {
       if (net_.creatives_ > 0) {
         loaded_ = true;
-        OnAdLoaded.Fire();
+        OnAdLoaded.Invoke();
       } else {
-        OnAdFailedToLoad.Fire("no house ads to show");
+        OnAdFailedToLoad.Invoke("no house ads to show");
       }
     });
   }
@@ -57,9 +57,9 @@ class HouseAdNetwork::Rewarded : public RewardBasedVideoAd {
     net_.Post(alive_, [this] {
       if (net_.creatives_ > 0) {
         loaded_ = true;
-        OnAdLoaded.Fire();
+        OnAdLoaded.Invoke();
       } else {
-        OnAdFailedToLoad.Fire("no house ads to show");
+        OnAdFailedToLoad.Invoke("no house ads to show");
       }
     });
   }
@@ -96,10 +96,10 @@ void HouseAdNetwork::Open(Showing kind, InterstitialAd* interstitial) {
   shownInterstitial_ = interstitial;
   if (interstitial) {
     auto* i = static_cast<Interstitial*>(interstitial);
-    Post(i->alive_, [i] { i->OnAdOpening.Fire(); });
+    Post(i->alive_, [i] { i->OnAdOpening.Invoke(); });
   } else {
     Rewarded* r = rewarded_.get();
-    Post(r->alive_, [r] { r->OnAdOpening.Fire(); });
+    Post(r->alive_, [r] { r->OnAdOpening.Invoke(); });
   }
 }
 
@@ -121,10 +121,10 @@ bool HouseAdNetwork::Close() {
   if (!CanClose()) return false;
   if (screen_.kind == Showing::Interstitial) {
     auto* i = static_cast<Interstitial*>(shownInterstitial_);
-    if (!shownAlive_.expired()) Post(shownAlive_, [i] { i->OnAdClosed.Fire(); });
+    if (!shownAlive_.expired()) Post(shownAlive_, [i] { i->OnAdClosed.Invoke(); });
   } else {
     Rewarded* r = rewarded_.get();
-    Post(r->alive_, [r] { r->OnAdClosed.Fire(); });
+    Post(r->alive_, [r] { r->OnAdClosed.Invoke(); });
   }
   screen_ = Screen{};
   shownInterstitial_ = nullptr;
@@ -137,7 +137,7 @@ void HouseAdNetwork::Advance(double dt) {
   if (screen_.kind == Showing::Rewarded && !screen_.rewarded && screen_.elapsed >= kRewardSeconds) {
     screen_.rewarded = true;
     Rewarded* r = rewarded_.get();
-    Post(r->alive_, [r] { r->OnAdRewarded.Fire("coins", 1); });
+    Post(r->alive_, [r] { r->OnAdRewarded.Invoke("coins", 1); });
   }
 }
 

@@ -49,40 +49,40 @@ void ScriptedAdNetwork::Rewarded::LoadAd(const AdRequest& request, const std::st
 }
 
 void ScriptedAdNetwork::BannerLoaded(Banner* b) {
-  Post(b->alive, [b] { b->OnAdLoaded.Fire(); });
+  Post(b->alive, [b] { b->OnAdLoaded.Invoke(); });
 }
 void ScriptedAdNetwork::BannerFailed(Banner* b, const std::string& error) {
-  Post(b->alive, [b, error] { b->OnAdFailedToLoad.Fire(error); });
+  Post(b->alive, [b, error] { b->OnAdFailedToLoad.Invoke(error); });
 }
 void ScriptedAdNetwork::InterstitialLoaded(Interstitial* i) {
   Post(i->alive, [i] {
     i->loaded = true;
-    i->OnAdLoaded.Fire();
+    i->OnAdLoaded.Invoke();
   });
 }
 void ScriptedAdNetwork::RewardedLoaded() {
   Rewarded* r = rewarded_.get();
   Post(r->alive, [r] {
     r->loaded = true;
-    r->OnAdLoaded.Fire();
+    r->OnAdLoaded.Invoke();
   });
 }
 void ScriptedAdNetwork::RewardedFailed(const std::string& error) {
   Rewarded* r = rewarded_.get();
   Post(r->alive, [r, error] {
     r->loaded = false;
-    r->OnAdFailedToLoad.Fire(error);
+    r->OnAdFailedToLoad.Invoke(error);
   });
 }
 void ScriptedAdNetwork::RewardedEvent(const std::string& which) {
   Rewarded* r = rewarded_.get();
   Post(r->alive, [r, which] {
-    if (which == "opening") r->OnAdOpening.Fire();
-    else if (which == "rewarded") r->OnAdRewarded.Fire("coins", 1);
+    if (which == "opening") r->OnAdOpening.Invoke();
+    else if (which == "rewarded") r->OnAdRewarded.Invoke("coins", 1);
     else if (which == "closed") {
       r->loaded = false;
-      r->OnAdClosed.Fire();
-    } else if (which == "leaving") r->OnAdLeavingApplication.Fire();
+      r->OnAdClosed.Invoke();
+    } else if (which == "leaving") r->OnAdLeavingApplication.Invoke();
   });
 }
 

@@ -14,7 +14,7 @@ TEST(AdNetwork, EventsWaitForTheNextFrameAndSkipDestroyedAds) {
   HouseAdNetwork net(2);
   int loaded = 0;
   auto first = net.CreateInterstitial("house-interstitial");
-  first->OnAdLoaded += [&] { ++loaded; };
+  first->OnAdLoaded.AddListener([&] { ++loaded; });
   first->LoadAd({});
   EXPECT_EQ(loaded, 0) << "nothing fires inside LoadAd";
   EXPECT_FALSE(first->IsLoaded());
@@ -23,7 +23,7 @@ TEST(AdNetwork, EventsWaitForTheNextFrameAndSkipDestroyedAds) {
   EXPECT_TRUE(first->IsLoaded());
 
   auto second = net.CreateInterstitial("house-interstitial");
-  second->OnAdLoaded += [&] { ++loaded; };
+  second->OnAdLoaded.AddListener([&] { ++loaded; });
   second->LoadAd({});
   second.reset();
   net.Deliver();
@@ -34,7 +34,7 @@ TEST(HouseAdNetwork, HasNoBannerOnDesktop) {
   HouseAdNetwork net(1);
   auto banner = net.CreateBanner("house-banner", AdPosition::Bottom);
   std::string error;
-  banner->OnAdFailedToLoad += [&](const std::string& e) { error = e; };
+  banner->OnAdFailedToLoad.AddListener([&](const std::string& e) { error = e; });
   banner->LoadAd({});
   net.Deliver();
   EXPECT_EQ(error, "no network banners on desktop");
@@ -44,8 +44,8 @@ TEST(HouseAdNetwork, AnInterstitialClosesOnlyAfterItsLock) {
   HouseAdNetwork net(3);
   std::vector<std::string> events;
   auto ad = net.CreateInterstitial("house-interstitial");
-  ad->OnAdOpening += [&] { events.push_back("opening"); };
-  ad->OnAdClosed += [&] { events.push_back("closed"); };
+  ad->OnAdOpening.AddListener([&] { events.push_back("opening"); });
+  ad->OnAdClosed.AddListener([&] { events.push_back("closed"); });
   ad->LoadAd({});
   net.Deliver();
   ad->Show();
@@ -72,8 +72,8 @@ TEST(HouseAdNetwork, TheRewardedVideoPaysOnlyWhenItsCountdownEnds) {
     HouseAdNetwork net(1);
     RewardBasedVideoAd& video = net.RewardedVideo();
     int rewards = 0, closed = 0;
-    video.OnAdRewarded += [&](const std::string&, double) { ++rewards; };
-    video.OnAdClosed += [&] { ++closed; };
+    video.OnAdRewarded.AddListener([&](const std::string&, double) { ++rewards; });
+    video.OnAdClosed.AddListener([&] { ++closed; });
     video.LoadAd({}, "house-rewarded");
     net.Deliver();
     ASSERT_TRUE(video.IsLoaded());
@@ -112,7 +112,7 @@ TEST(HouseAdNetwork, EscClosesWhatMayBeClosedAndCreativesTakeTurns) {
 TEST(HouseAdNetwork, WithoutCreativesNothingLoads) {
   HouseAdNetwork net(0);
   std::string error;
-  net.RewardedVideo().OnAdFailedToLoad += [&](const std::string& e) { error = e; };
+  net.RewardedVideo().OnAdFailedToLoad.AddListener([&](const std::string& e) { error = e; });
   net.RewardedVideo().LoadAd({}, "house-rewarded");
   net.Deliver();
   EXPECT_FALSE(net.RewardedVideo().IsLoaded());
@@ -131,7 +131,7 @@ TEST(ScriptedAdNetwork, RecordsRequestsWithTheirExtrasAndAnswersAFrameLater) {
   EXPECT_EQ(net.requests()[1].unitId, "unit-rewarded");
   EXPECT_TRUE(net.requests()[1].request.extras.empty());
   int loaded = 0;
-  banner->OnAdLoaded += [&] { ++loaded; };
+  banner->OnAdLoaded.AddListener([&] { ++loaded; });
   ASSERT_EQ(net.banners().size(), 1u);
   net.BannerLoaded(net.banners()[0]);
   EXPECT_EQ(loaded, 0);
