@@ -24,8 +24,8 @@ void RewardButton::OnGUI() {
     return;
   }
   const int64_t now = Time::UnixTime();
-  const int64_t left = social->lastRewardedTime + SocialController::kRewardLockSeconds + 1 - now;
-  if (social->lastRewardedTime > 0 && left > 0 && social->lastRewardedTime <= now) {
+  const int64_t left = std::max<int64_t>(0, social->lastRewardedTime + SocialController::kRewardLockSeconds - now);
+  if (social->lastRewardedTime > 0 && social->lastRewardedTime <= now && social->startUnlockTimer) {
     const int64_t m = left / 60, s = left % 60;
     Label->text = Cat(m, ":", s < 10 ? "0" : "", s);
   } else {
