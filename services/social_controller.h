@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,8 +37,18 @@ class SocialController : public Component {
   ~SocialController() override;
 
   void StartLoadAds();
+  // The ads half's entry points the story reaches; house ads build on them.
+  void ShowBanner();
+  void HideBanner();
+  // `ignoreCounter`: show one now, whatever the cadence counter says, and
+  // leave the counter as it is. Until house ads exist each only logs.
+  void ShowInterstitial(bool ignoreCounter);
 
+  // Start-up's sign-in: answers MainController.OnAuthenticated once.
   void Authenticate();
+  // A sign-in with the same toasts and log line; `answer` (optional) hears
+  // the outcome once.
+  void SignIn(std::function<void(bool)> answer);
   void ShowAchievements();
   void ShowLeaderboards();
   void AddAchievement(std::string_view AchievementId);

@@ -1,12 +1,15 @@
 #include "story/game_commands.h"
 
 #include "platform/story/flowchart.h"
+#include "platform/story/story_tools.h"
 #include "story/change_balance.h"
 #include "story/load_game_variable.h"
 #include "story/open_menu_page.h"
 #include "story/save_game_variable.h"
 #include "story/set_camera_size.h"
 #include "story/set_menu_page_size.h"
+#include "story/service_ids_check.h"
+#include "story/social_commands.h"
 
 namespace pouty {
 
@@ -33,6 +36,8 @@ void RegisterGameStoryCommands() {
       {"SetMenuPageSize", "Scripting", "SetMenuPageSize", "Set Menu Stalker Page Size", {}, {}});
   Flowchart::RegisterCommand<SetCameraSize>(
       {"SetCameraSize", "Camera", "Set Camera Size", "Set camera orthographic size", {}, {}});
+  RegisterSocialCommands();
+  AddContentCheck("services catalogue", CheckServiceIdsIn);
 }
 
 }  // namespace pouty
