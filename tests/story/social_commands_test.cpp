@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/settings.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/story_tools.h"
-#include "scenes/room_commands.h"
 #include "story/game_commands.h"
 #include "story/service_ids_check.h"
 #include "tests/core/game_world.h"
@@ -236,9 +234,6 @@ TEST(ServiceIdsCheck, FlagsIdsTheCatalogueLacksWithTheirPlace) {
 
 TEST(ServiceIdsCheck, TheShippedStoryReportsOnlyCataloguedIds) {
   RegisterGameStoryCommands();
-  RegisterRoomCommands();
-  RegisterStartupCommands();
-  RegisterDebugLogCommand();
   Diagnostics diag;
   StoryContent content = LoadStoryContent(Paths::ContentDir(), diag);
   ASSERT_TRUE(diag.ok()) << diag.Format();
