@@ -61,6 +61,7 @@ void SocialController::Awake() {
          GDPR = static_cast<GDPRenum>(gdpr);
        },
        [this](SaveFile& f, const std::string& name) { f.Put(name, int32_t(GDPR)); }});
+  LockButton();  // until a video has loaded and the game has started
 }
 
 void SocialController::OnDestroy() {
@@ -69,8 +70,6 @@ void SocialController::OnDestroy() {
   if (i == this) i = nullptr;
 }
 
-void SocialController::StartLoadAds() { Log::Info("Ads are not built yet; StartLoadAds does nothing"); }
-
 void SocialController::Toast(const std::string& text) {
   if (NativeServices* s = NativeServices::Current())
     s->ShowToast(text, ToastLength::Long);
@@ -78,25 +77,29 @@ void SocialController::Toast(const std::string& text) {
     Log::Info(Cat("Toast: ", text));
 }
 
-void SocialController::Authenticate(std::function<void(bool)> answered) {
+void SocialController::Authenticate(std::function<void(bool)> answered) { SignIn(std::move(answered)); }
+
+void SocialController::SignIn(std::function<void(bool)> answer) {
+  auto tell = [answer](bool success) {
+    if (answer) answer(success);
+  };
   NativeServices* s = NativeServices::Current();
   try {
     if (!s) throw std::runtime_error("no game services backend is running");
     std::weak_ptr<bool> alive = alive_;
-    s->Authenticate([alive, s, answered](bool success, const std::string& error) {
+    s->Authenticate([alive, s, tell](bool success, const std::string& error) {
       if (alive.expired() || !*alive.lock()) return;
       if (success) {
         Toast("Sign-In Successfully");
         Log::Info(Cat("Local User Details : ", s->LocalUserDescription()));
-        if (answered) answered(true);
       } else {
         Toast(Cat("Sign-In Failed with error ", error));
-        if (answered) answered(false);
       }
+      tell(success);
     });
   } catch (const std::exception& e) {
     Toast(Cat("Sign-In Failed with exception ", e.what()));
-    if (answered) answered(false);
+    tell(false);
   }
 }
 
