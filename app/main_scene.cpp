@@ -32,6 +32,7 @@
 #include "scenes/choice_window.h"
 #include "scenes/dialogue_window.h"
 #include "scenes/history_view.h"
+#include "scenes/hud.h"
 #include "scenes/loading_screen_view.h"
 #include "scenes/orientation_layout.h"
 #include "scenes/room_view.h"
