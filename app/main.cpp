@@ -263,6 +263,8 @@ int main(int argc, char** argv) {
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
+  if (const double pinned = Settings::Get().pinned_unix_time; pinned > 0)
+    Time::SetUnixTime(static_cast<int64_t>(pinned));
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
   if (o.checkContent) {
