@@ -9,6 +9,7 @@
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/tictactoe/tictactoe_screen.h"
+#include "minigames/puzzles/sapper/sapper_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -178,6 +179,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
   BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
+  BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
