@@ -10,6 +10,7 @@
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/tictactoe/tictactoe_screen.h"
 #include "minigames/puzzles/sapper/sapper_screen.h"
+#include "minigames/puzzles/sudoku/sudoku_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -180,6 +181,7 @@ void BuildMainScene(Scene& scene) {
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
   BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
   BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
+  BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
