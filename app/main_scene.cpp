@@ -11,6 +11,7 @@
 #include "minigames/puzzles/tictactoe/tictactoe_screen.h"
 #include "minigames/puzzles/sapper/sapper_screen.h"
 #include "minigames/puzzles/sudoku/sudoku_screen.h"
+#include "minigames/puzzles/drench/drench_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -182,6 +183,7 @@ void BuildMainScene(Scene& scene) {
   BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
   BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
   BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));
+  BuildDrenchScreen(games, Flowchart::Find(scene, "drench"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
