@@ -30,14 +30,14 @@ void DrenchController::Awake() {
   }
   for (int y = 0; y < FieldSizeY; ++y)
     for (int x = 0; x < FieldSizeX; ++x) {
-      auto [tile, symbol] = TileTemplate(TileContainer, x, y);
-      if (!tile) {
+      const DrenchTile t = TileTemplate(TileContainer, x, y);
+      if (!t.tile) {
         inert_ = true;
         Log::Error(Cat(name(), ": the tile template made no tile; the board stays inert"));
         return;
       }
-      GameField.push_back(tile);
-      SymbolField.push_back(symbol);
+      GameField.push_back(t.tile);
+      Tiles.push_back(t);
     }
   for (size_t i = 0; i < Buttons.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -85,10 +85,19 @@ void DrenchController::Paint(int cell, int color) {
   if (cell < 0 || static_cast<size_t>(cell) >= GameField.size()) return;
   if (color >= 0 && static_cast<size_t>(color) < Colors.size()) GameField[static_cast<size_t>(cell)]->color = Colors[static_cast<size_t>(color)];
   else GameField[static_cast<size_t>(cell)]->color = Color::White();
-  if (Image* s = SymbolField[static_cast<size_t>(cell)]) {
+  const DrenchTile& t = Tiles[static_cast<size_t>(cell)];
+  if (Image* s = t.symbol) {
     const bool has = color >= 0 && static_cast<size_t>(color) < Symbols.size() && Symbols[static_cast<size_t>(color)];
     if (has) s->sprite = Symbols[static_cast<size_t>(color)];
     s->SetEnabled(has);
+  }
+  if (Image* o = t.owner) {
+    // Both rings on a shared border cell would hide each other: the
+    // player's, whose side the screen tells first, wins.
+    const uint8_t who = static_cast<size_t>(cell) < board_.owners.size() ? board_.owners[static_cast<size_t>(cell)] : 0;
+    const PictureRef& ring = (who & DrenchBoard::kPlayer) ? PlayerRing : (who & DrenchBoard::kAI) ? AIRing : nullptr;
+    if (ring) o->sprite = ring;
+    o->SetEnabled(ring != nullptr);
   }
 }
 

@@ -29,6 +29,14 @@ class GameObject;
 class Image;
 class Text;
 
+// One cell's widgets: its colour, its colour's symbol, and the ring that
+// shows whose territory it is (either may be missing).
+struct DrenchTile {
+  Image* tile = nullptr;
+  Image* symbol = nullptr;
+  Image* owner = nullptr;
+};
+
 class DrenchController : public PuzzleGameController {
  public:
   static constexpr int kMaxSide = 30;
@@ -37,8 +45,9 @@ class DrenchController : public PuzzleGameController {
   std::vector<Color> Colors;
   std::vector<PictureRef> Symbols;  // one per colour; optional
   int FieldSizeX = 15, FieldSizeY = 15;
-  // Builds one cell under the given parent: its tile and its symbol.
-  std::function<std::pair<Image*, Image*>(GameObject* parent, int x, int y)> TileTemplate;
+  // Builds one cell under the given parent.
+  std::function<DrenchTile(GameObject* parent, int x, int y)> TileTemplate;
+  PictureRef PlayerRing, AIRing;  // the territory rings
   GameObject* TileContainer = nullptr;
   Text* PlayerScore = nullptr;
   Text* AIScore = nullptr;
@@ -46,7 +55,7 @@ class DrenchController : public PuzzleGameController {
   PuzzleSounds sounds;
 
   std::vector<Image*> GameField;  // cell (x, y) is entry x + y * FieldSizeX
-  std::vector<Image*> SymbolField;
+  std::vector<DrenchTile> Tiles;
 
   Player currentPlayer = Player::None;
   Player lastPlayer = Player::None;

@@ -47,7 +47,9 @@ DrenchController* BuildDrenchScreen(GameObject* parent, Flowchart* flowchart, Re
   GameObject* tiles = s.board->CreateChild("Tiles");
   RectOf(tiles)->Stretch();
   game->TileContainer = tiles;
-  game->TileTemplate = [game](GameObject* p, int x, int y) -> std::pair<Image*, Image*> {
+  game->PlayerRing = Picture::Load("art/ui/ring_player.svg");
+  game->AIRing = Picture::Load("art/ui/ring_nika.svg");
+  game->TileTemplate = [game](GameObject* p, int x, int y) {
     const float step = kField / static_cast<float>(std::max(game->FieldSizeX, game->FieldSizeY));
     GameObject* o = p->CreateChild(Cat("Tile", x, "_", y));
     RectTransform* r = RectOf(o);
@@ -64,7 +66,12 @@ DrenchController* BuildDrenchScreen(GameObject* parent, Flowchart* flowchart, Re
     auto* symbol = mark->AddComponent<Image>();
     symbol->preserveAspect = true;
     symbol->raycastTarget = false;
-    return {tile, symbol};
+    GameObject* ring = o->CreateChild("Owner");
+    RectOf(ring)->Stretch();
+    auto* owner = ring->AddComponent<Image>();
+    owner->raycastTarget = false;
+    owner->SetEnabled(false);
+    return DrenchTile{tile, symbol, owner};
   };
 
   GameObject* row = s.screen->CreateChild("Colours");
