@@ -14,7 +14,12 @@
 #include "platform/engine/screen.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
+#include "persistence/save_controller.h"
+#include "platform/engine/paths.h"
 #include "platform/ui/image.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace pouty {
 namespace {
@@ -173,6 +178,31 @@ TEST_F(TicTacToeControllerTest, SheMovesWhenItIsHerTurnAndSaysSoWhenSheLetsAThre
     errors += blocked ? 0 : 1;
   }
   EXPECT_GT(errors, 0) << "no seed let the threat through";
+}
+
+TEST_F(TicTacToeControllerTest, TalliesAreReadAgainAtEveryRestartSoNewerStoredOnesAreNotOverwritten) {
+  char tmpl[] = "/tmp/pouty-tictactoe-XXXXXX";
+  const std::filesystem::path data = mkdtemp(tmpl);
+  Paths::SetDataDir(data);
+  auto* store = main->CreateChild("SaveController")->AddComponent<SaveController>();
+  ASSERT_EQ(SaveController::Instance, store);
+  store->SetInt("TTTtsundere", 3);
+  store->SetInt("TTTtotal", 7);
+  screen->SetActive(false);
+  screen->SetActive(true);  // a round: the store's tallies, one more round
+  EXPECT_EQ(game->totalRounds(), 8);
+  EXPECT_EQ(store->GetInt("TTTtotal", 0), 8);
+  screen->SetActive(false);
+  // A cloud copy from another device arrives between rounds.
+  store->SetInt("TTTtsundere", 40);
+  store->SetInt("TTTtotal", 50);
+  screen->SetActive(true);
+  EXPECT_EQ(game->totalRounds(), 51);
+  game->Close(false);  // her win by surrender counts on from the newer tally
+  EXPECT_EQ(store->GetInt("TTTtsundere", 0), 41);
+  EXPECT_EQ(store->GetInt("TTTtotal", 0), 51);
+  engine.DestroyImmediate(store->gameObject());
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(TicTacToeControllerTest, AMissingReferenceIsNamedAndTheScreenStaysInert) {
