@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "scenes/localized_label.h"
 #include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 
@@ -45,6 +46,13 @@ BoardScreen MakeBoardScreen(GameObject* parent, const std::string& name) {
   layout->landscapePosition = {760, -60};
   layout->portraitPosition = {0, -60};
   return s;
+}
+
+void SetHint(const BoardScreen& s, const std::string& ru, const std::string& en) {
+  s.status->fontSize = 40;
+  auto* hint = s.status->gameObject()->AddComponent<LocalizedLabel>();
+  hint->standard = ru;
+  hint->english = en;
 }
 
 Text* Stat(GameObject* stats, const char* name, float x, const char* ru, const char* en) {

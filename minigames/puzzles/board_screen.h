@@ -7,11 +7,15 @@
 
 #include <string>
 
+#include "minigames/puzzles/puzzle_sounds.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
+
 namespace pouty {
 
-class AudioSource;
-class Button;
-class GameObject;
+class Flowchart;
+class RelationLevelController;
 class Text;
 
 struct BoardScreen {
@@ -26,6 +30,21 @@ struct BoardScreen {
 
 // `name` is the object's name under `parent` ("TicTacToe").
 BoardScreen MakeBoardScreen(GameObject* parent, const std::string& name);
+
+// The game's controller on the screen, wired as every board game is: its
+// story, the level it pays by, the standard sounds, the give-up button.
+template <typename Game>
+Game* AddBoardGame(const BoardScreen& s, Flowchart* flowchart, RelationLevelController* relations) {
+  auto* game = s.screen->AddComponent<Game>();
+  game->GameFlowchart = flowchart;
+  game->RelationsController = relations;
+  game->sounds = PuzzleSounds::Standard(s.sound);
+  s.giveUp->onClick.AddListener([game] { game->Close(false); });
+  return game;
+}
+
+// A fixed hint in the status line, in both languages.
+void SetHint(const BoardScreen& s, const std::string& ru, const std::string& en);
 
 // A caption over a value in the figures row, `x` units from its centre.
 Text* Stat(GameObject* stats, const char* name, float x, const char* ru, const char* en);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "minigames/puzzles/drench/drench_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -13,30 +15,12 @@
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/story/flowchart.h"
-#include "platform/story/story_loader.h"
+#include "tests/minigames/outcome_story.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace pouty {
 namespace {
-
-constexpr const char* kOutcomes = R"(
-flowchart: drench
-variables:
-  gameReward: int
-  runs: int
-  last: string
-blocks:
-  Win:
-    - set: {var: last, value: Win}
-    - set: {var: runs, op: add, value: 1}
-  Lose:
-    - set: {var: last, value: Lose}
-    - set: {var: runs, op: add, value: 1}
-  Surrendered:
-    - set: {var: last, value: Surrendered}
-    - set: {var: runs, op: add, value: 1}
-)";
 
 const std::vector<std::string> kQuarters{"0011", "0011", "2233", "2233"};
 
@@ -47,11 +31,8 @@ class DrenchControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     main = engine.scene().Create("Main");
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "drench.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = main->CreateChild("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    outcomes = std::make_unique<OutcomeStory>(main);
+    story = outcomes->flowchart;
     game = BuildDrenchScreen(main->CreateChild("Games"), story);
     game->FieldSizeX = game->FieldSizeY = 4;
     screen = game->gameObject();
@@ -68,6 +49,7 @@ class DrenchControllerTest : public ::testing::Test {
   Engine engine;
   InputSystem input;
   GameObject* main = nullptr;
+  std::unique_ptr<OutcomeStory> outcomes;
   Flowchart* story = nullptr;
   DrenchController* game = nullptr;
   GameObject* screen = nullptr;

@@ -5,36 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "minigames/puzzles/sapper/button_long_press.h"
 #include "minigames/puzzles/sapper/sapper_cell.h"
 #include "minigames/puzzles/sapper/sapper_screen.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/story/flowchart.h"
-#include "platform/story/story_loader.h"
+#include "tests/minigames/outcome_story.h"
 #include "platform/ui/text.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace pouty {
 namespace {
-
-constexpr const char* kOutcomes = R"(
-flowchart: sapper
-variables:
-  gameReward: int
-  runs: int
-  last: string
-blocks:
-  Win:
-    - set: {var: last, value: Win}
-    - set: {var: runs, op: add, value: 1}
-  Lose:
-    - set: {var: last, value: Lose}
-    - set: {var: runs, op: add, value: 1}
-  Surrendered:
-    - set: {var: last, value: Surrendered}
-    - set: {var: runs, op: add, value: 1}
-)";
 
 // Mines on a diagonal pair around the centre and eight along the top row,
 // so the centre cell is a numbered one and a tap there ends nothing.
@@ -45,11 +29,8 @@ class SapperControllerTest : public UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     Random::Seed(11);
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "sapper.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = engine.scene().Create("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    outcomes = std::make_unique<OutcomeStory>(engine.scene().Create("Story"));
+    story = outcomes->flowchart;
     game = BuildSapperScreen(canvas, story);
     screen = game->gameObject();
     screen->SetActive(true);
@@ -63,6 +44,7 @@ class SapperControllerTest : public UiFixture {
   std::string Last() const { return story->GetStringVariable("last"); }
   int Runs() const { return story->GetIntegerVariable("runs"); }
 
+  std::unique_ptr<OutcomeStory> outcomes;
   Flowchart* story = nullptr;
   SapperController* game = nullptr;
   GameObject* screen = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "minigames/puzzles/sudoku/sudoku_button.h"
 #include "minigames/puzzles/sudoku/sudoku_screen.h"
 #include "platform/engine/engine.h"
@@ -13,29 +15,11 @@
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/story/flowchart.h"
-#include "platform/story/story_loader.h"
+#include "tests/minigames/outcome_story.h"
 #include "platform/ui/button.h"
 
 namespace pouty {
 namespace {
-
-constexpr const char* kOutcomes = R"(
-flowchart: sudoku
-variables:
-  gameReward: int
-  runs: int
-  last: string
-blocks:
-  Win:
-    - set: {var: last, value: Win}
-    - set: {var: runs, op: add, value: 1}
-  Lose:
-    - set: {var: last, value: Lose}
-    - set: {var: runs, op: add, value: 1}
-  Surrendered:
-    - set: {var: last, value: Surrendered}
-    - set: {var: runs, op: add, value: 1}
-)";
 
 // The base grid with columns 0 and 1 empty: it has more than one solution
 // (the two columns may trade digits), and any of them must win.
@@ -56,11 +40,8 @@ class SudokuControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "sudoku.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = main->CreateChild("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    outcomes = std::make_unique<OutcomeStory>(main);
+    story = outcomes->flowchart;
     game = BuildSudokuScreen(main->CreateChild("Games"), story);
     screen = game->gameObject();
     screen->SetActive(true);
@@ -82,6 +63,7 @@ class SudokuControllerTest : public ::testing::Test {
 
   Engine engine;
   InputSystem input;
+  std::unique_ptr<OutcomeStory> outcomes;
   Flowchart* story = nullptr;
   SudokuController* game = nullptr;
   GameObject* screen = nullptr;

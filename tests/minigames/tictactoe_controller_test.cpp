@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "minigames/puzzles/tictactoe/tictactoe_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -13,7 +15,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/story/flowchart.h"
-#include "platform/story/story_loader.h"
+#include "tests/minigames/outcome_story.h"
 #include "persistence/save_controller.h"
 #include "platform/engine/paths.h"
 #include "platform/ui/image.h"
@@ -24,30 +26,6 @@
 namespace pouty {
 namespace {
 
-constexpr const char* kOutcomes = R"(
-flowchart: tictactoe
-variables:
-  gameReward: int
-  runs: int
-  last: string
-  errors: int
-blocks:
-  Win:
-    - set: {var: last, value: Win}
-    - set: {var: runs, op: add, value: 1}
-  Lose:
-    - set: {var: last, value: Lose}
-    - set: {var: runs, op: add, value: 1}
-  Standoff:
-    - set: {var: last, value: Standoff}
-    - set: {var: runs, op: add, value: 1}
-  Surrendered:
-    - set: {var: last, value: Surrendered}
-    - set: {var: runs, op: add, value: 1}
-  Error:
-    - set: {var: errors, op: add, value: 1}
-)";
-
 TicTacToeBoard B(const char* rows) { return TicTacToeRules::FromString(rows); }
 
 class TicTacToeControllerTest : public ::testing::Test {
@@ -57,11 +35,8 @@ class TicTacToeControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     main = engine.scene().Create("Main");
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "tictactoe.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = main->CreateChild("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    outcomes = std::make_unique<OutcomeStory>(main);
+    story = outcomes->flowchart;
     game = BuildTicTacToeScreen(main->CreateChild("Games"), story);
     screen = game->gameObject();
     screen->SetActive(true);
@@ -77,6 +52,7 @@ class TicTacToeControllerTest : public ::testing::Test {
   Engine engine;
   InputSystem input;
   GameObject* main = nullptr;
+  std::unique_ptr<OutcomeStory> outcomes;
   Flowchart* story = nullptr;
   TicTacToeController* game = nullptr;
   GameObject* screen = nullptr;

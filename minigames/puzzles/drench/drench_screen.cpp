@@ -26,14 +26,10 @@ constexpr float kField = 900, kInset = 20;
 
 DrenchController* BuildDrenchScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
   BoardScreen s = MakeBoardScreen(parent, "Drench");
-  auto* game = s.screen->AddComponent<DrenchController>();
-  game->GameFlowchart = flowchart;
-  game->RelationsController = relations;
+  auto* game = AddBoardGame<DrenchController>(s, flowchart, relations);
   game->PlayerScore = Stat(s.stats, "PlayerScore", -175, "Твои клетки", "Your cells");
   game->AIScore = Stat(s.stats, "AIScore", 175, "Клетки Ники", "Nika's cells");
   game->TurnLabel = s.status;
-  game->sounds = PuzzleSounds::Standard(s.sound);
-  s.giveUp->onClick.AddListener([game] { game->Close(false); });
   for (size_t i = 0; i < std::size(kPalette); ++i) {
     game->Colors.push_back(kPalette[i]);
     game->Symbols.push_back(Picture::Load(Cat("art/ui/symbol_", kSymbols[i], ".svg")));

@@ -11,7 +11,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/localized_label.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -80,18 +79,11 @@ SapperCell* MakeCell(GameObject* parent, SapperController* game) {
 
 SapperController* BuildSapperScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
   BoardScreen s = MakeBoardScreen(parent, "Sapper");
-  // Made inactive: the references below are set before Awake checks them.
-  auto* game = s.screen->AddComponent<SapperController>();
-  game->GameFlowchart = flowchart;
-  game->RelationsController = relations;
+  // The screen is inactive: the references below are set before Awake checks them.
+  auto* game = AddBoardGame<SapperController>(s, flowchart, relations);
   game->Timer = Stat(s.stats, "Timer", -175, "Время", "Time");
   game->FlagsText = Stat(s.stats, "Flags", 175, "Флажки", "Flags");
-  game->sounds = PuzzleSounds::Standard(s.sound);
-  s.status->fontSize = 40;
-  auto* hint = s.status->gameObject()->AddComponent<LocalizedLabel>();
-  hint->standard = "Удержи клетку — флажок";
-  hint->english = "Hold a cell to flag it";
-  s.giveUp->onClick.AddListener([game] { game->Close(false); });
+  SetHint(s, "Удержи клетку — флажок", "Hold a cell to flag it");
 
   auto* frame = s.board->AddComponent<Image>();
   frame->sprite = Picture::Load("art/ui/board.svg");

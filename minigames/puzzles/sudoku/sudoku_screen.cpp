@@ -9,7 +9,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/localized_label.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -47,16 +46,9 @@ SudokuButton* MakeCell(GameObject* parent, SudokuController* game) {
 
 SudokuController* BuildSudokuScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
   BoardScreen s = MakeBoardScreen(parent, "Sudoku");
-  auto* game = s.screen->AddComponent<SudokuController>();
-  game->GameFlowchart = flowchart;
-  game->RelationsController = relations;
+  auto* game = AddBoardGame<SudokuController>(s, flowchart, relations);
   game->Timer = Stat(s.stats, "Timer", 0, "Время", "Time");
-  game->sounds = PuzzleSounds::Standard(s.sound);
-  s.status->fontSize = 40;
-  auto* hint = s.status->gameObject()->AddComponent<LocalizedLabel>();
-  hint->standard = "Выбери клетку, потом цифру";
-  hint->english = "Pick a cell, then a digit";
-  s.giveUp->onClick.AddListener([game] { game->Close(false); });
+  SetHint(s, "Выбери клетку, потом цифру", "Pick a cell, then a digit");
 
   RectOf(s.board)->Place({0.5f, 0.5f}, {0, 90}, {kBoard, kBoard});
   auto* frame = s.board->AddComponent<Image>();

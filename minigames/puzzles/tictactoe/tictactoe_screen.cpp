@@ -14,17 +14,13 @@ namespace pouty {
 
 TicTacToeController* BuildTicTacToeScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
   BoardScreen s = MakeBoardScreen(parent, "TicTacToe");
-  auto* game = s.screen->AddComponent<TicTacToeController>();
-  game->GameFlowchart = flowchart;
-  game->RelationsController = relations;
+  auto* game = AddBoardGame<TicTacToeController>(s, flowchart, relations);
   game->PlayerScore = Stat(s.stats, "PlayerScore", -350, "Твои победы", "Your wins");
   game->TsundereScore = Stat(s.stats, "TsundereScore", 0, "Победы Ники", "Nika's wins");
   game->TotalScore = Stat(s.stats, "TotalScore", 350, "Партий", "Rounds");
   game->TurnLabel = s.status;
   game->Tic = Picture::Load("art/ui/mark_o.svg");
   game->Tac = Picture::Load("art/ui/mark_x.svg");
-  game->sounds = PuzzleSounds::Standard(s.sound);
-  s.giveUp->onClick.AddListener([game] { game->Close(false); });
 
   RectOf(s.board)->sizeDelta = {900, 900};
   auto* frame = s.board->AddComponent<Image>();
