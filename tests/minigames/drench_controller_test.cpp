@@ -69,6 +69,18 @@ TEST_F(DrenchControllerTest, AMovePlaysOnTheCellsAndHerAnswerEndsTheRoundOnce) {
   EXPECT_EQ(game->GetCell(0, 0)->color, game->Colors[0]);
 }
 
+TEST_F(DrenchControllerTest, EqualTerritoriesAtTheEndPayTheTieThroughTheWinBlock) {
+  game->Arrange(DrenchRules::FromRows({"2211", "0022", "2120", "0102"}), Player::Human);
+  game->OnButtonClick(1);
+  ASSERT_TRUE(engine.RunUntil([&] { return game->currentPlayer == Player::Human; }, 2));
+  game->OnButtonClick(0);
+  ASSERT_TRUE(RunUntilClosed());
+  EXPECT_EQ(DrenchRules::Territory(game->board(), Player::Human), 6);
+  EXPECT_EQ(DrenchRules::Territory(game->board(), Player::AI), 6);
+  EXPECT_EQ(Last(), "Win");
+  EXPECT_EQ(story->GetIntegerVariable("gameReward"), 20) << "6 x trunc(0 x 0.125) + 20";
+}
+
 TEST_F(DrenchControllerTest, SheDoesNotMoveBeforeTheRoundRuns) {
   const DrenchBoard start = DrenchRules::FromRows(kQuarters);
   game->Arrange(start, Player::AI, /*started=*/false);
