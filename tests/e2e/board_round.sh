@@ -12,8 +12,8 @@ mkdir -p "$work/data"
 cat >"$work/data/save1.save" <<'JSON'
 {"GDPR": {"int": 1}, "GameTime": {"float": 60.0}, "ShowAds": {"bool": true}}
 JSON
-TZ=UTC "$pouty" --headless --language EN --seed "$seed" --data-dir "$work/data" --config-dir "$work/config" \
-  --set ntp_host= --set cloud_folder="$work/cloud" --set story_reading_speed=0 --set pinned_unix_time=1781532000 \
+"$pouty" --headless --language EN --seed "$seed" --data-dir "$work/data" --config-dir "$work/config" \
+  --set ntp_host= --set cloud_folder="$work/cloud" --set story_reading_speed=0 --set clock=2026-06-15T14:00:00+00:00 \
   --scenario "$scenario" 2>"$work/err"
 rc=$?
 if [[ $rc != 0 ]]; then
