@@ -59,13 +59,16 @@ SudokuDigits SudokuRules::Enabled(const SudokuBoard& b, int cell) {
   if (!Inside(cell)) return d;
   const int row = cell / 9, col = cell % 9;
   const int br = row / 3 * 3, bc = col / 3 * 3;
+  // A prepared board may hold anything: only 1..9 take a digit away.
+  auto take = [&](int n) {
+    if (n >= 1 && n <= 9) d[static_cast<size_t>(n)] = false;
+  };
   for (int i = 0; i < 9; ++i) {
-    d[static_cast<size_t>(b.num[At(row, i)])] = false;
-    d[static_cast<size_t>(b.num[At(i, col)])] = false;
-    d[static_cast<size_t>(b.num[At(br + i / 3, bc + i % 3)])] = false;
+    take(b.num[At(row, i)]);
+    take(b.num[At(i, col)]);
+    take(b.num[At(br + i / 3, bc + i % 3)]);
   }
-  d[0] = false;
-  if (const int own = b.num[static_cast<size_t>(cell)]; own) d[static_cast<size_t>(own)] = true;
+  if (const int own = b.num[static_cast<size_t>(cell)]; own >= 1 && own <= 9) d[static_cast<size_t>(own)] = true;
   return d;
 }
 
