@@ -26,7 +26,7 @@ BoardScreen MakeBoardScreen(GameObject* parent, const std::string& name) {
 
   // A pill of its own, so the line reads over the room's window and posters.
   GameObject* status = s.screen->CreateChild("Status");
-  RectOf(status)->Place({0.5f, 1}, {0, -178}, {520, 74}, {0.5f, 1});
+  RectOf(status)->Place({0.5f, 1}, {0, -178}, {660, 74}, {0.5f, 1});
   ui_kit::Panel(status, ui_kit::kCream, 37)->raycastTarget = false;
   status->GetComponent<Image>()->raycastTarget = false;
   GameObject* statusText = status->CreateChild("Text");
@@ -49,7 +49,7 @@ BoardScreen MakeBoardScreen(GameObject* parent, const std::string& name) {
 }
 
 void SetHint(const BoardScreen& s, const std::string& ru, const std::string& en) {
-  s.status->fontSize = 40;
+  s.status->fontSize = 38;
   auto* hint = s.status->gameObject()->AddComponent<LocalizedLabel>();
   hint->standard = ru;
   hint->english = en;
