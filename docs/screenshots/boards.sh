@@ -17,7 +17,7 @@ shoot() {  # language width height
   mkdir -p "$d/data"
   echo '{"GDPR": {"int": 1}, "GameTime": {"float": 60.0}, "ShowAds": {"bool": true}}' >"$d/data/save1.save"
   xvfb-run -a -s "-screen 0 2000x2000x24" \
-    "$pouty" --windowed --language "$lang" --seed 1 --data-dir "$d/data" --config-dir "$d/config" \
+    "$pouty" --windowed --language "$lang" --seed 1 --set puzzle_seed=1 --data-dir "$d/data" --config-dir "$d/config" \
     --set audio=false --set ntp_host= --set cloud_folder="$d/cloud" --set story_reading_speed=0 \
     --set clock=2026-06-15T14:00:00+00:00 --set window_width="$w" --set window_height="$h" \
     --scenario "$here/boards_tour.yaml" 2>"$d/err" || { cat "$d/err" >&2; return 1; }

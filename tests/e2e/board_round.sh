@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One board game's scenario, headless, on a returning player's data folder
-# (consent given, no coins), with the seed pinned so the boards and Nika's
-# moves repeat, lines shown whole, no network time and a temporary cloud
-# folder, so nothing leaves this machine; the clock stands at 14:00 UTC:
+# (consent given), with the seeds pinned so the boards and Nika's moves
+# repeat whatever else the game draws (puzzle_seed), lines shown whole, no
+# network time and a temporary cloud folder, so nothing leaves this
+# machine; the clock stands at 14:00 UTC:
 #   board_round.sh POUTY SCENARIO [SEED]
 set -uo pipefail
 pouty=$1 scenario=$2 seed=${3:-1}
@@ -12,7 +13,7 @@ mkdir -p "$work/data"
 cat >"$work/data/save1.save" <<'JSON'
 {"GDPR": {"int": 1}, "GameTime": {"float": 60.0}, "ShowAds": {"bool": true}}
 JSON
-"$pouty" --headless --language EN --seed "$seed" --data-dir "$work/data" --config-dir "$work/config" \
+"$pouty" --headless --language EN --seed "$seed" --set puzzle_seed="$seed" --data-dir "$work/data" --config-dir "$work/config" \
   --set ntp_host= --set cloud_folder="$work/cloud" --set story_reading_speed=0 --set clock=2026-06-15T14:00:00+00:00 \
   --scenario "$scenario" 2>"$work/err"
 rc=$?

@@ -3,7 +3,7 @@
 #include "minigames/puzzles/reward_table.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "minigames/puzzles/puzzle_random.h"
 #include "platform/engine/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -62,10 +62,10 @@ Routine DrenchController::Restart() {
   BeginRound();
   currentPlayer = lastPlayer = Player::None;
   board_ = DrenchRules::Random(FieldSizeX, FieldSizeY, static_cast<int>(Colors.size()),
-                               [](int lo, int hi) { return Random::Range(lo, hi); });
+                               &PuzzleRandom::Range);
   Show();
   co_await Wait::EndOfFrame();
-  currentPlayer = Random::Range(0, 2) == 0 ? Player::AI : Player::Human;
+  currentPlayer = PuzzleRandom::Range(0, 2) == 0 ? Player::AI : Player::Human;
   co_await Wait::EndOfFrame();
   gameStarted = true;
 }

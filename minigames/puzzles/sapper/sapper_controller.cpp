@@ -9,7 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "minigames/puzzles/puzzle_random.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
@@ -70,7 +70,7 @@ Routine SapperController::Restart() {
   time = 0;
   failedFlags = 0;
   openedMines = 0;
-  board_ = SapperRules::Generate(FieldSizeX, FieldSizeY, MinesCount, [](int lo, int hi) { return Random::Range(lo, hi); });
+  board_ = SapperRules::Generate(FieldSizeX, FieldSizeY, MinesCount, &PuzzleRandom::Range);
   Show();
   gameStarted = true;
   co_await Wait::EndOfFrame();

@@ -6,7 +6,7 @@
 #include "minigames/puzzles/sudoku/sudoku_button.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "minigames/puzzles/puzzle_random.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/ui/button.h"
@@ -51,7 +51,7 @@ Routine SudokuController::Restart() {
   BeginRound();
   time = 0;
   selected_ = -1;
-  board_ = SudokuRules::Generate([](int lo, int hi) { return Random::Range(lo, hi); });
+  board_ = SudokuRules::Generate(&PuzzleRandom::Range);
   enabled_.fill(true);
   Show();
   co_await Wait::Seconds(0.5);

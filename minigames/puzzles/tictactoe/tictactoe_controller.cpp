@@ -6,7 +6,7 @@
 #include "persistence/save_controller.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "minigames/puzzles/puzzle_random.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/story/flowchart.h"
@@ -69,7 +69,7 @@ void TicTacToeController::Restart() {
   board_ = TicTacToeRules::Empty();
   for (int i = 0; i < 9; ++i) ShowCell(i);
   lastPlayer = Player::None;
-  currentPlayer = Random::Range(0, 2) == 0 ? Player::Human : Player::AI;
+  currentPlayer = PuzzleRandom::Range(0, 2) == 0 ? Player::Human : Player::AI;
   gameStarted = true;
   Log::Info(Cat(name(), ": a new round, ", currentPlayer == Player::AI ? "Nika" : "the player", " starts"));
 }
@@ -137,7 +137,7 @@ void TicTacToeController::FixedUpdate() {
   if (inert_) return;
   time += Time::fixedDeltaTime();
   if (currentPlayer != Player::AI) return;
-  const auto move = TicTacToeRules::ChooseAIMove(board_, [](int lo, int hi) { return Random::Range(lo, hi); });
+  const auto move = TicTacToeRules::ChooseAIMove(board_, &PuzzleRandom::Range);
   if (move) SetTurn(Player::AI, move->cell, move->letThrough ? Error : std::string());
 }
 
