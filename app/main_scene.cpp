@@ -6,6 +6,10 @@
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
+#include "minigames/puzzles/tictactoe/tictactoe_screen.h"
+#include "minigames/puzzles/sapper/sapper_screen.h"
+#include "minigames/puzzles/sudoku/sudoku_screen.h"
+#include "minigames/puzzles/drench/drench_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -16,6 +20,7 @@
 #include "platform/social/native_services_host.h"
 #include "services/ads_prefab.h"
 #include "services/reward_button.h"
+#include "services/services_prefab.h"
 #include "services/social_controller.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
@@ -168,6 +173,10 @@ void BuildMainScene(Scene& scene) {
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
+  BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
+  BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
+  BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));
+  BuildDrenchScreen(games, Flowchart::Find(scene, "drench"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
@@ -197,6 +206,7 @@ void BuildMainScene(Scene& scene) {
   // House ads; the dialogue and the choices stay clear of the banner.
   BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
   BuildRewardButton(hud->gameObject());
+  BuildServicesButton(hud->gameObject());
 }
 
 }  // namespace pouty
