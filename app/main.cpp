@@ -56,6 +56,15 @@ bool ApplySettings(const Options& o) {
   return true;
 }
 
+// The story tools read the flowcharts as the game does: with the game's own
+// commands registered first, so lines and mistakes inside them are seen too.
+int RunAuthoringTool(const Options& o) {
+  RegisterGameCommands();
+  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
+  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
+  return RunContentCheckTool(Paths::ContentDir());
+}
+
 void SetUpEngine(Engine& engine, const Options& o) {
   engine.time().maxDeltaTime = Settings::Get().max_delta_time;
   engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
@@ -267,12 +276,7 @@ int main(int argc, char** argv) {
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
-  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
-  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
-  if (o.checkContent) {
-    RegisterGameCommands();
-    return RunContentCheckTool(Paths::ContentDir());
-  }
+  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) return RunAuthoringTool(o);
   Log::OpenFile((Paths::DataDir() / "pouty.log").string());
 
   std::unique_ptr<ScenarioRunner> scenario;
