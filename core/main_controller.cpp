@@ -1,5 +1,6 @@
 #include "core/main_controller.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/game_controller.h"
@@ -90,8 +91,10 @@ void MainController::Start() {
 
 void MainController::SetLoadingProgress(float progress) {
   if (Timer) Timer->SetProgress(progress);
-  if (!DeviceLocale::IsRussian()) return;
-  if (const char* caption = CaptionFor(progress)) ProgressText = caption;
+  const char* caption = DeviceLocale::IsRussian() ? CaptionFor(progress) : nullptr;
+  if (caption) ProgressText = caption;
+  // Each step in the log: a start-up that stops tells where.
+  Log::Info(Cat("Loading ", static_cast<int>(std::lround(progress * 100)), "%", caption ? Cat(": ", caption) : std::string()));
 }
 
 void MainController::OnAuthenticated(bool authenticated) {

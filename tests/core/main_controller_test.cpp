@@ -96,26 +96,26 @@ TEST_F(StartupTest, RefusedConsentIsKeptAndSkipsTheQuestion) {
 }
 
 TEST_F(StartupTest, ProgressFillsStepByStepAndCaptionsOnlyInRussian) {
+  // Every step in order, as the log tells them, up to the consent question.
+  const std::vector<std::string> russian = {
+      "Loading 0%: Начинаем",          "Loading 10%: Начинаем авторизацию", "Loading 20%: Авторизация пройдена",
+      "Loading 30%: Иницировали хранилище", "Loading 40%: Проверяем облачко",   "Loading 50%: Загружаем игору",
+      "Loading 80%: Усё загружено"};
+  const std::vector<std::string> english = {"Loading 0%", "Loading 10%", "Loading 20%", "Loading 30%",
+                                            "Loading 40%", "Loading 50%", "Loading 80%"};
   for (const char* lang : {"Russian", "English"}) {
     SCOPED_TRACE(lang);
     fs::remove_all(dir.path);
-    GameRun run(a);
-    Settings::Get().system_language = lang;
-    std::vector<float> fills;
-    std::vector<std::string> captions;
-    while (!MenuUp() && run.engine->time().frameCount < 600) {
-      run.engine->Step(1.0 / 60);
-      float f = run.sequencer->Timer->Image.fillAmount;
-      if (fills.empty() || fills.back() != f) fills.push_back(f);
-      if (captions.empty() || captions.back() != run.sequencer->ProgressText)
-        captions.push_back(run.sequencer->ProgressText);
-    }
-    EXPECT_EQ(fills.back(), 0.8f);
-    if (std::string(lang) == "Russian") {
-      EXPECT_EQ(run.sequencer->ProgressText, "Усё загружено");
-    } else {
-      EXPECT_EQ(captions, std::vector<std::string>{""});
-    }
+    log.Clear();
+    GameRun run(a, true, [lang] { Settings::Get().system_language = lang; });
+    ASSERT_TRUE(run.RunUntil(MenuUp));
+    std::vector<std::string> steps;
+    for (const std::string& t : log.Texts())
+      if (t.rfind("Loading ", 0) == 0) steps.push_back(t);
+    bool ru = std::string(lang) == "Russian";
+    EXPECT_EQ(steps, ru ? russian : english);
+    EXPECT_EQ(run.sequencer->Timer->Image.fillAmount, 0.8f);
+    EXPECT_EQ(run.sequencer->ProgressText, ru ? "Усё загружено" : "");
   }
   const float steps[] = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.8f, 0.9f, 1};
   for (float p : steps) EXPECT_NE(MainController::CaptionFor(p), nullptr) << p;
