@@ -28,9 +28,15 @@ void ServicesView::OnGUI() {
     for (const auto& a : local->AchievementRows())
       rows += Cat(a.id, "  —  ", static_cast<int>(a.percent), "%\n");
   } else {
-    if (Title) Title->text = LocalizedLabel::Pick("Рекорды", "Leaderboards");
-    const std::string& best = LocalizedLabel::Pick("лучший", "best");
-    const std::string& last = LocalizedLabel::Pick("последний", "last");
+    std::string scope;
+    switch (local->viewedScope()) {
+      case LeaderboardTimeScope::Week: scope = LocalizedLabel::Pick(" за неделю", ": this week"); break;
+      case LeaderboardTimeScope::Today: scope = LocalizedLabel::Pick(" за сегодня", ": today"); break;
+      case LeaderboardTimeScope::AllTime: break;
+    }
+    if (Title) Title->text = LocalizedLabel::Pick("Рекорды", "Leaderboards") + scope;
+    const std::string best = LocalizedLabel::Pick("лучший", "best");
+    const std::string last = LocalizedLabel::Pick("последний", "last");
     for (const auto& r : local->LeaderboardRows())
       rows += Cat(r.id, ":  ", best, " ", r.best, ",  ", last, " ", r.last, "\n");
   }

@@ -1,0 +1,111 @@
+// The desktop services' views as the game draws them: a row per leaderboard
+// (or per achievement), in the active language, and the time scope of a
+// leaderboard view.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/strings.h"
+#include "platform/engine/time.h"
+#include "platform/social/local_services.h"
+#include "platform/social/native_services_host.h"
+#include "platform/story/localization.h"
+#include "platform/ui/text.h"
+#include "scenes/services_view.h"
+
+namespace pouty {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServicesViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / Cat("pouty-services-view-", ::getpid());
+    fs::remove_all(dir);
+    Time::PinClock("2026-03-12T20:00:00+03:00");  // a Thursday evening
+    LocalServices::Options o;
+    o.dataFolder = dir;
+    o.cloudFolder = dir / "cloud";
+    auto owned = std::make_unique<LocalServices>(o);
+    services = owned.get();
+    GameObject* root = engine.scene().Create("Main");
+    host = root->CreateChild("Services")->AddComponent<NativeServicesHost>();
+    host->Use(std::move(owned));
+    view = BuildServicesView(root, host);
+    services->Authenticate([](bool, const std::string&) {});
+    engine.Step(1.0 / 60);
+    ASSERT_TRUE(services->IsAuthenticated());
+  }
+  void TearDown() override {
+    Time::PinClock("");
+    Localization::SetActiveLanguage(Localization::kStandard);
+    fs::remove_all(dir);
+  }
+  void Score(const char* id, int64_t score) { services->ReportScore(id, score, {}); }
+  std::string Rows() {
+    engine.Step(1.0 / 60);
+    return view->Rows->text;
+  }
+  Engine engine;
+  fs::path dir;
+  LocalServices* services = nullptr;
+  NativeServicesHost* host = nullptr;
+  ServicesView* view = nullptr;
+};
+
+TEST_F(ServicesViewTest, TheLeaderboardsWindowDrawsARowPerBoardInTheActiveLanguage) {
+  Score("score", 50);
+  Score("score", 20);
+  Score("game2048", 128);
+  services->ShowLeaderboardView("", LeaderboardTimeScope::AllTime, {});
+  Localization::SetActiveLanguage("EN");
+  EXPECT_EQ(Rows(), "game2048:  best 128,  last 128\nscore:  best 50,  last 20\n");
+  EXPECT_EQ(view->Title->text, "Leaderboards");
+  Localization::SetActiveLanguage(Localization::kStandard);
+  EXPECT_EQ(Rows(), "game2048:  лучший 128,  последний 128\nscore:  лучший 50,  последний 20\n");
+}
+
+TEST_F(ServicesViewTest, TheWeeklyViewShowsOnlyThisWeeksScores) {
+  Time::PinClock("2026-03-06T12:00:00+03:00");  // the Friday before
+  Score("score", 90);
+  Score("old", 70);
+  Time::PinClock("2026-03-09T00:10:00+03:00");  // just into Monday, local time
+  Score("score", 60);
+  Time::PinClock("2026-03-12T20:00:00+03:00");
+  Score("score", 40);
+  Localization::SetActiveLanguage("EN");
+  struct Case {
+    LeaderboardTimeScope scope;
+    const char* title;
+    const char* rows;
+  };
+  for (const Case& c :
+       {Case{LeaderboardTimeScope::AllTime, "Leaderboards", "old:  best 70,  last 70\nscore:  best 90,  last 40\n"},
+        Case{LeaderboardTimeScope::Week, "Leaderboards: this week", "score:  best 60,  last 40\n"},
+        Case{LeaderboardTimeScope::Today, "Leaderboards: today", "score:  best 40,  last 40\n"}}) {
+    SCOPED_TRACE(c.title);
+    services->ShowLeaderboardView("", c.scope, {});
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(view->Title->text, c.title);
+  }
+  // The scores keep their times across a restart of the backend.
+  services->Flush();
+  LocalServices::Options o;
+  o.dataFolder = dir;
+  o.cloudFolder = dir / "cloud";
+  LocalServices again(o);
+  again.ShowLeaderboardView("", LeaderboardTimeScope::Week, {});
+  auto rows = again.LeaderboardRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].id, "score");
+  EXPECT_EQ(rows[0].best, 60);
+}
+
+}  // namespace
+}  // namespace pouty
