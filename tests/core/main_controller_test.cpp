@@ -14,6 +14,7 @@ namespace {
 
 using testing::Device;
 using testing::GameRun;
+using testing::ReadFile;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -65,6 +66,44 @@ TEST_F(StartupTest, FirstStartAsksConsentAndTheNextStartSkipsIt) {
   EXPECT_FALSE(MenuUp());
   EXPECT_FALSE(again.sequencer->LoadingScreen->activeSelf());
   EXPECT_LT(At("ClothesController Init"), At("START"));
+}
+
+// Deleting the game data withdraws consent, as the consent text promises:
+// nothing the running game saves afterwards brings it back, and the game
+// starts again with the question.
+TEST_F(StartupTest, RemovedDataStaysRemovedAndTheConsentQuestionComesBack) {
+  GameRun run(a);
+  AnswerConsent(run, 0);
+  run.save->SetInt("currentBalance", 40);
+  run.Step(1.5);  // the cloud copy goes out at the next poll
+  ASSERT_TRUE(fs::exists(a.SaveFile()));
+  ASSERT_TRUE(fs::exists(a.cloud / "save1.save.kv"));
+  SaveController* removed = run.save;
+  removed->RemoveData();
+  // What the old game does before the restart lands writes nothing.
+  removed->SetInt("currentBalance", 41);
+  removed->OnApplicationPause(true);
+  removed->OnApplicationQuit();
+  EXPECT_FALSE(fs::exists(a.SaveFile()));
+  log.Clear();
+  run.Step(0.1);
+  run.Refresh();
+  EXPECT_NE(run.save, removed) << "the scene started again";
+  ASSERT_TRUE(run.RunUntil(MenuUp)) << "the consent question is asked again";
+  EXPECT_EQ(run.social->GDPR, SocialController::noTested);
+  EXPECT_FALSE(log.Contains("File Exists"));
+  run.engine->SetPaused(true);
+  run.engine->NotifyQuit();
+  // A pause of the new first start may save its unanswered question, never
+  // the old answer or balance.
+  for (const fs::path& p : {a.SaveFile(), a.cloud / "save1.save.kv"}) {
+    std::string left = fs::exists(p) ? ReadFile(p) : "";
+    EXPECT_EQ(left.find("currentBalance"), std::string::npos) << p << left;
+    EXPECT_EQ(left.find("\"GDPR\": {\n\t\t\"int\": 1"), std::string::npos) << p << left;
+  }
+  run.Quit();
+  GameRun again(a);
+  EXPECT_TRUE(again.RunUntil(MenuUp)) << "the next start asks too";
 }
 
 TEST_F(StartupTest, RegionChoosesTheConsentWording) {
