@@ -20,7 +20,7 @@ cat >"$work/data/save1.save" <<'JSON'
 JSON
 "$pouty" --headless --seconds 2 --language EN --data-dir "$work/data" --config-dir "$work/config" \
   --set ntp_host=127.0.0.1 --set ntp_port="$(cat "$work/port")" --set ntp_timeout_ms=700 \
-  --set cloud_folder="$work/cloud" 2>"$work/err" || { cat "$work/err" >&2; echo "slow_time_host: pouty failed" >&2; exit 1; }
+  --set cloud_folder="$work/cloud" --set clock=2026-03-10T15:00:00+01:00 2>"$work/err" || { cat "$work/err" >&2; echo "slow_time_host: pouty failed" >&2; exit 1; }
 log=$work/data/pouty.log
 grep -q "Network time check failed" "$log" || { echo "slow_time_host: the check did not time out" >&2; exit 1; }
 grep -q "main: Start" "$log" || { echo "slow_time_host: the game did not start within --seconds 2" >&2; exit 1; }
