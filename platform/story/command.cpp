@@ -76,9 +76,6 @@ T ReadLiteral(CommandArgs& a, std::string_view key, T fallback, bool required) {
 }
 }  // namespace
 
-int CommandArgs::IntegerLiteral(std::string_view key, int fallback, bool required) {
-  return ReadLiteral<int>(*this, key, fallback, required);
-}
 float CommandArgs::FloatLiteral(std::string_view key, float fallback, bool required) {
   return ReadLiteral<float>(*this, key, fallback, required);
 }

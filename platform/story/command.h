@@ -132,7 +132,6 @@ class CommandArgs {
   std::string VariableName(std::string_view key, std::vector<VariableType> types = {}, bool required = false);
   // Parameters read once, when the flowchart loads: only a value written
   // out is allowed; a "$variable" there is an error.
-  int IntegerLiteral(std::string_view key, int fallback = 0, bool required = false);
   float FloatLiteral(std::string_view key, float fallback = 0, bool required = false);
   bool BooleanLiteral(std::string_view key, bool fallback = false, bool required = false);
   // A block of this flowchart.

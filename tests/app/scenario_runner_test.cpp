@@ -46,7 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"- wait: 1\n- clock: \"2026-03-10T22:30\"\n", "s.yaml:2: clock: '2026-03-10T22:30' is not a date-time"},
                       BadCase{"- clock: {advance_hours: 2}\n", "s.yaml:1: clock wants"}));
 
-// The placeholder scene driven headless, frame by frame, as pouty does.
+// Plays `text` frame by frame, as pouty does headless, to the end (or a
+// frame cap); the runner's exit code.
+int RunToEnd(Engine& engine, std::unique_ptr<ScenarioRunner>& runner, const std::string& text) {
+  std::string err;
+  runner = ScenarioRunner::FromText(text, "s.yaml", &err);
+  EXPECT_TRUE(runner) << err;
+  if (!runner) return -1;
+  for (int i = 0; i < 3000 && !runner->done(); ++i) {
+    runner->BeforeFrame();
+    engine.Step(1.0 / 60);
+    runner->AfterFrame();
+  }
+  return runner->exitCode();
+}
+
+// The placeholder scene driven headless.
 class ScenarioRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,19 +70,7 @@ class ScenarioRun : public ::testing::Test {
     BuildPlaceholderScene(engine.scene(), nullptr);
   }
   void TearDown() override { Renderer::Install(nullptr); }
-  // Runs to the end (or a frame cap); the runner's exit code.
-  int Run(const std::string& text) {
-    std::string err;
-    runner = ScenarioRunner::FromText(text, "s.yaml", &err);
-    EXPECT_TRUE(runner) << err;
-    if (!runner) return -1;
-    for (int i = 0; i < 3000 && !runner->done(); ++i) {
-      runner->BeforeFrame();
-      engine.Step(1.0 / 60);
-      runner->AfterFrame();
-    }
-    return runner->exitCode();
-  }
+  int Run(const std::string& text) { return RunToEnd(engine, runner, text); }
   NullRenderer renderer{1280, 720};
   Engine engine;
   FrontEnd front{engine};
@@ -157,18 +160,7 @@ class ScenarioTaps : public ::testing::Test {
     t->AddComponent<Text>()->text = label;
     return RectOf(o);
   }
-  int Run(const std::string& text) {
-    std::string err;
-    runner = ScenarioRunner::FromText(text, "s.yaml", &err);
-    EXPECT_TRUE(runner) << err;
-    if (!runner) return -1;
-    for (int i = 0; i < 3000 && !runner->done(); ++i) {
-      runner->BeforeFrame();
-      engine.Step(1.0 / 60);
-      runner->AfterFrame();
-    }
-    return runner->exitCode();
-  }
+  int Run(const std::string& text) { return RunToEnd(engine, runner, text); }
   // Shows the menu on the third frame.
   struct Shower : Component {
     GameObject* menu = nullptr;
