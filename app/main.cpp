@@ -31,7 +31,8 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_tools.h"
 #include "platform/ui/input_field.h"
-#include "scenes/set_localization.h"
+#include "story/game_commands.h"
+#include "story/set_localization.h"
 
 using namespace pouty;
 
@@ -60,7 +61,7 @@ bool ApplySettings(const Options& o) {
 // The story tools read the flowcharts as the game does: with the game's own
 // commands registered first, so lines and mistakes inside them are seen too.
 int RunAuthoringTool(const Options& o) {
-  RegisterGameCommands();
+  RegisterGameStoryCommands();
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
   return RunContentCheckTool(Paths::ContentDir());

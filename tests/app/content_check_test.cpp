@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/main_scene.h"
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
 #include "platform/story/command.h"
 #include "platform/story/story_tools.h"
+#include "story/game_commands.h"
 
 namespace pouty {
 namespace {
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 class ContentCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameCommands();
+    RegisterGameStoryCommands();
     dir = fs::temp_directory_path() / Cat("pouty-check-", ::getpid(), "-", ++counter);
     fs::remove_all(dir);
   }

@@ -9,8 +9,7 @@
 
 #include "platform/engine/paths.h"
 #include "platform/story/dialogue_history.h"
-#include "scenes/room_commands.h"
-#include "core/main_controller.h"
+#include "startup/main_controller.h"
 #include "story/game_commands.h"
 #include "tests/core/game_world.h"
 #include "tests/core/loopback_ntp.h"
@@ -30,9 +29,7 @@ struct GreetingCase {
 };
 
 std::vector<std::string> Greet(const GreetingCase& c) {
-  RegisterStartupCommands();
   RegisterGameStoryCommands();
-  RegisterRoomCommands();
   LoopbackNtp ntp;
   GameWorld w(c.visit == Visit::Offline ? "" : "127.0.0.1");
   Settings::Get().ntp_port = ntp.port();

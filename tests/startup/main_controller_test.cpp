@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "core/main_controller.h"
 #include "core/tsundere_timer.h"
 #include "platform/engine/log.h"
 #include "platform/story/menu_dialog.h"
+#include "startup/main_controller.h"
 #include "tests/persistence/startup_world.h"
 
 namespace pouty {
@@ -88,7 +88,8 @@ TEST_F(StartupTest, RemovedDataStaysRemovedAndTheConsentQuestionComesBack) {
   log.Clear();
   run.Step(0.1);
   run.Refresh();
-  EXPECT_NE(run.save, removed) << "the scene started again";
+  ASSERT_NE(run.save, nullptr);
+  EXPECT_FALSE(run.save->removed()) << "the scene started again, with a new store";
   ASSERT_TRUE(run.RunUntil(MenuUp)) << "the consent question is asked again";
   EXPECT_EQ(run.social->GDPR, SocialController::noTested);
   EXPECT_FALSE(log.Contains("File Exists"));
