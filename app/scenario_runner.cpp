@@ -326,7 +326,7 @@ struct ScenarioRunner::Impl {
           point = aim.point;
           receiver = aim.receiver;
           if (!settled) {
-            if (!aimed && TimedOut(s.timeout)) Fail(aim.why);
+            if (TimedOut(s.timeout)) Fail(aimed ? "it kept moving: no two frames put it in one place" : aim.why);
             return;
           }
           Input::QueuePointerDown(point, kFinger);

@@ -189,6 +189,23 @@ TEST_F(ScenarioTaps, ATapWaitsForTheMenuToAppearAndSettleThenHitsTheChoiceItName
   }
 }
 
+// Moves its object a little every frame.
+struct Wobble : Component {
+  RectTransform* rect = nullptr;
+  int frames = 0;
+  void Update() override { rect->SetAnchoredPosition({static_cast<float>(++frames % 7), 150}); }
+};
+
+TEST_F(ScenarioTaps, ATargetThatNeverSettlesFailsAfterTheTimeout) {
+  menu->GetComponent<LateMenu>()->frames = 1;  // the choices stay where they are
+  menu->SetActive(true);
+  auto* wobble = menu->AddComponent<Wobble>();
+  wobble->rect = RectOf(engine.scene().Find("Canvas/Menu/First"));
+  EXPECT_EQ(Run("- tap_text: First\n"), 1);
+  EXPECT_EQ(runner->failure(), "s.yaml:1: tap_text \"First\" failed: it kept moving: no two frames put it in one place");
+  EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(ScenarioTaps, ATargetThatNeverComesFailsAfterTheTimeout) {
   double start = engine.time().time;
   EXPECT_EQ(Run("- tap_text: Third\n"), 1);
