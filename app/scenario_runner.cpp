@@ -233,7 +233,8 @@ struct ScenarioRunner::Impl {
   double t0 = 0;
   int frames = 0;
   Vector2 point{};
-  GameObject* receiver = nullptr;  // what the tap aims at
+  GameObject* receiver = nullptr;  // what the tap aims at (compared, never followed
+  std::string receiverPath;        // once the press is out: it may be gone)
   bool aimed = false;              // the last frame found a place to tap
   std::string failure;
   bool failed = false, finished = false;
@@ -329,6 +330,7 @@ struct ScenarioRunner::Impl {
             if (TimedOut(s.timeout)) Fail(aimed ? "it kept moving: no two frames put it in one place" : aim.why);
             return;
           }
+          receiverPath = receiver->path();
           Input::QueuePointerDown(point, kFinger);
           phase = 1;
         } else if (phase == 2) {
@@ -412,7 +414,7 @@ struct ScenarioRunner::Impl {
           UiSystem* ui = UiSystem::Current();
           GameObject* got = ui ? ui->selected() : receiver;
           if (got != receiver) {
-            Fail(Cat("the press went to ", got ? got->path() : std::string("nothing"), ", not ", receiver->path()));
+            Fail(Cat("the press went to ", got ? got->path() : std::string("nothing"), ", not ", receiverPath));
             return;
           }
           phase = 2;
