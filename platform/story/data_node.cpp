@@ -101,8 +101,9 @@ std::string Expected(const std::string& msg) {
   static const Hint kHints[] = {
       {"end of map flow not found", "expected '}' to close the {...} mapping, or ',' between its entries"},
       {"end of sequence flow not found", "expected ']' to close the [...] list, or ',' between its items"},
-      {"end of map not found", "expected the next 'key: value' at the indentation of the keys above it"},
-      {"end of sequence not found", "expected the next '- ' item at the indentation of the items above it"},
+      {"end of map not found",
+       "expected each 'key: value' lined up with the keys above it, and each '- ' item with the items above it"},
+      {"end of sequence not found", "expected each '- ' item lined up with the items above it"},
       {"illegal map value", "expected a line of its own for this 'key: value', or quotes around a text holding ': '"},
       {"illegal block entry", "expected a '- ' list item only where a list goes: check its indentation"},
       {"illegal map key", "expected a plain key before ':'"},
