@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
@@ -34,9 +35,19 @@ class ContentCheck : public ::testing::Test {
     Write("story/game.yaml", "flowchart: game\nblocks:\n  Lose:\n    - RunBlock: {flowchart: start, block: Menu}\n");
     Diagnostics diag;
     CheckStoryContent(dir, diag);
-    std::string out = diag.Format();
-    // Places relative to the content folder, as the table writes them.
-    for (size_t at; (at = out.find(dir.string() + "/")) != std::string::npos;) out.erase(at, dir.string().size() + 1);
+    // The story's messages (other checks read data tables this folder lacks),
+    // with places relative to the content folder, as the table writes them.
+    std::string out;
+    for (const std::string& line : Split(diag.Format(), '\n'))
+      if (StartsWith(line, (dir / "story").string() + "/")) out += line.substr(dir.string().size() + 1) + "\n";
+    return out;
+  }
+  // Errors and warnings about the story and its string tables.
+  static std::vector<const Diagnostic*> AboutTheStory(const std::vector<Diagnostic>& all) {
+    std::vector<const Diagnostic*> out;
+    for (const Diagnostic& d : all)
+      if (d.where.file.find("/story/") != std::string::npos || d.where.file.find("/strings/") != std::string::npos)
+        out.push_back(&d);
     return out;
   }
   fs::path dir;
@@ -94,9 +105,10 @@ TEST_F(ContentCheck, AYamlSyntaxErrorIsTheOneThingSaidAboutItsFile) {
   Write("story/game.yaml", "flowchart: game\nblocks:\n  Lose:\n    - RunBlock: {flowchart: start, block: Menu}\n");
   Diagnostics diag;
   CheckStoryContent(dir, diag);
-  ASSERT_EQ(diag.errors().size(), 1u) << diag.Format();
-  EXPECT_TRUE(diag.warnings().empty()) << diag.Format();
-  const Diagnostic& e = diag.errors().front();
+  auto errors = AboutTheStory(diag.errors());
+  ASSERT_EQ(errors.size(), 1u) << diag.Format();
+  EXPECT_TRUE(AboutTheStory(diag.warnings()).empty()) << diag.Format();
+  const Diagnostic& e = *errors.front();
   EXPECT_EQ(e.where.file, (dir / "story/start.yaml").string());
   EXPECT_EQ(e.where.line, 5);
   EXPECT_NE(e.message.find("not valid YAML: expected"), std::string::npos) << e.message;
