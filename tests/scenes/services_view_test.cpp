@@ -48,9 +48,13 @@ class ServicesViewTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   void Score(const char* id, int64_t score) { services->ReportScore(id, score, {}); }
+  // The rows drawn with a score ("title: value" each), after one frame.
   std::string Rows() {
     engine.Step(1.0 / 60);
-    return view->Rows->text;
+    std::string out;
+    for (const ServicesView::Row& r : view->rows)
+      if (r.root->activeSelf() && r.value->text != "—") out += Cat(r.title->text, ": ", r.value->text, "\n");
+    return out;
   }
   Engine engine;
   fs::path dir;
@@ -59,22 +63,23 @@ class ServicesViewTest : public ::testing::Test {
   ServicesView* view = nullptr;
 };
 
+// Catalogue boards under their titles in the language shown, in catalogue order.
 TEST_F(ServicesViewTest, TheLeaderboardsWindowDrawsARowPerBoardInTheActiveLanguage) {
-  Score("score", 50);
-  Score("score", 20);
-  Score("game2048", 128);
+  Score("2048", 50);
+  Score("2048", 20);
+  Score("score", 128);
   services->ShowLeaderboardView("", LeaderboardTimeScope::AllTime, {});
   Localization::SetActiveLanguage("EN");
-  EXPECT_EQ(Rows(), "game2048:  best 128,  last 128\nscore:  best 50,  last 20\n");
+  EXPECT_EQ(Rows(), "All coins: best 128 · last 128\n2048: best score: best 50 · last 20\n");
   EXPECT_EQ(view->Title->text, "Leaderboards");
   Localization::SetActiveLanguage(Localization::kStandard);
-  EXPECT_EQ(Rows(), "game2048:  лучший 128,  последний 128\nscore:  лучший 50,  последний 20\n");
+  EXPECT_EQ(Rows(), "Все монеты: лучший 128 · последний 128\n2048: лучший счёт: лучший 50 · последний 20\n");
 }
 
 TEST_F(ServicesViewTest, TheWeeklyViewShowsOnlyThisWeeksScores) {
   Time::PinClock("2026-03-06T12:00:00+03:00");  // the Friday before
   Score("score", 90);
-  Score("old", 70);
+  Score("2048", 70);
   Time::PinClock("2026-03-09T00:10:00+03:00");  // just into Monday, local time
   Score("score", 60);
   Time::PinClock("2026-03-12T20:00:00+03:00");
@@ -86,9 +91,9 @@ TEST_F(ServicesViewTest, TheWeeklyViewShowsOnlyThisWeeksScores) {
     const char* rows;
   };
   for (const Case& c :
-       {Case{LeaderboardTimeScope::AllTime, "Leaderboards", "old:  best 70,  last 70\nscore:  best 90,  last 40\n"},
-        Case{LeaderboardTimeScope::Week, "Leaderboards: this week", "score:  best 60,  last 40\n"},
-        Case{LeaderboardTimeScope::Today, "Leaderboards: today", "score:  best 40,  last 40\n"}}) {
+       {Case{LeaderboardTimeScope::AllTime, "Leaderboards", "All coins: best 90 · last 40\n2048: best score: best 70 · last 70\n"},
+        Case{LeaderboardTimeScope::Week, "Leaderboards: this week", "All coins: best 60 · last 40\n"},
+        Case{LeaderboardTimeScope::Today, "Leaderboards: today", "All coins: best 40 · last 40\n"}}) {
     SCOPED_TRACE(c.title);
     services->ShowLeaderboardView("", c.scope, {});
     EXPECT_EQ(Rows(), c.rows);
