@@ -13,26 +13,15 @@
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
 #include "platform/prefs/prefs.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace pouty {
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/pouty-test-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 TEST(Settings, FileThenOverridesWithTypedErrors) {
-  TempDir d;
+  TempFolder d;
   Settings::Reset();
   std::ofstream(d.path / "settings.yaml") << "max_delta_time: 0.25\nsystem_language: English\n";
   Settings s;
@@ -56,7 +45,7 @@ TEST(Settings, FileThenOverridesWithTypedErrors) {
 }
 
 TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "sub" / "save.json";
   ASSERT_TRUE(WriteFileDurable(f, "one"));
   ASSERT_TRUE(WriteFileDurable(f, "two"));
@@ -74,7 +63,7 @@ TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
 
 TEST(DurableFile, ReportsAFolderItCannotWrite) {
   // A regular file where a folder should be stops root as well as anyone.
-  TempDir d;
+  TempFolder d;
   ASSERT_TRUE(WriteFileDurable(d.path / "plain", "not a folder"));
   for (const fs::path& target : {d.path / "plain" / "x", d.path / "plain" / "deeper" / "x"}) {
     SCOPED_TRACE(target.string());
@@ -95,7 +84,7 @@ TEST(DurableFile, ReportsAFolderItCannotWrite) {
 }
 
 TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "prefs.json";
   Prefs::SetFile(f);
   Prefs::SetInt("ROTATION", 2);
