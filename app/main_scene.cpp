@@ -25,6 +25,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/block_on_message.h"
@@ -95,6 +96,8 @@ void StyleNewContentWindow(GUIController* gui) {
   layout->portraitPosition = {0, 260};
   if (auto* img = w->GetComponent<Image>()) img->color = Color::Clear();
   ui_kit::Panel(FillParent(w, "Panel"));
+  // Raised with the HUD it lives in, over the dialogue it interrupts.
+  w->AddComponent<ModalWindow>()->raise = w->parent();
   GameObject* heart = w->CreateChild("Heart");
   RectOf(heart)->Place({0.5f, 1}, {0, 10}, {150, 150}, {0.5f, 0.5f});
   auto* hi = heart->AddComponent<Image>();
@@ -116,6 +119,7 @@ GameObject* BuildSettingsPanel(GameObject* ui) {
   GameObject* panel = ui->CreateChild("Settings", false);
   RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {900, 1000});
   ui_kit::Panel(panel);
+  panel->AddComponent<ModalWindow>();
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -90}, {800, 100});
   ui_kit::Label(title, "Настройки", "Settings", 64);

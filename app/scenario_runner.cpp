@@ -18,6 +18,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kFinger = 0;
 
 struct Step {
-  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, Screenshot, Resize, Quit };
+  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, ExpectActive, Screenshot, Resize, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string what;  // as the failure message names it
@@ -156,6 +157,17 @@ Step Parse(const YAML::Node& item) {
       s.timeout = Settings::Get().scenario_timeout;
     }
     s.what = Cat("expect_text \"", s.target, "\"");
+  } else if (key == "expect_active") {
+    s.kind = Step::Kind::ExpectActive;
+    if (v.IsMap()) {
+      if (!v["path"]) throw std::runtime_error("expect_active wants path:");
+      s.target = v["path"].as<std::string>();
+      s.timeout = Timeout(v);
+    } else {
+      s.target = scalar();
+      s.timeout = Settings::Get().scenario_timeout;
+    }
+    s.what = Cat("expect_active ", s.target);
   } else if (key == "screenshot") {
     s.kind = Step::Kind::Screenshot;
     s.target = scalar();
@@ -239,6 +251,8 @@ struct ScenarioRunner::Impl {
     return Time::time() - t0 > timeout + 1e-6 || frames > static_cast<int>(timeout * 600) + 600;
   }
 
+  GameObject* pressed = nullptr;  // what the tap being resolved would reach
+
   bool Resolve(Step& s) {
     Engine* e = Engine::Current();
     // Widgets are where the next UI pass will put them, even before the first one.
@@ -273,6 +287,7 @@ struct ScenarioRunner::Impl {
     point = *p;
     UiSystem* ui = UiSystem::Current();
     GameObject* receiver = ui ? ui->PressReceiverAt(point) : nullptr;
+    pressed = receiver;
     if (!receiver) {
       Fail(Cat("nothing at its centre takes taps (", ToString(point.x), ", ", ToString(point.y), ")"));
       return false;
@@ -297,6 +312,8 @@ struct ScenarioRunner::Impl {
       case Step::Kind::TapText:
         if (phase == 0) {
           if (!Resolve(s)) return;
+          // Like a player, wait out the moment a menu that just opened ignores taps.
+          if (Button* b = pressed ? pressed->GetComponent<Button>() : nullptr; b && b->guarded()) return;
           Input::QueuePointerDown(point, kFinger);
           phase = 1;
         } else if (phase == 2) {
@@ -412,6 +429,13 @@ struct ScenarioRunner::Impl {
           if (auto p = ScreenPointOf(o); p && OnScreen(*p)) seen = true;
         if (seen) Next();
         else if (TimedOut(s.timeout)) Fail(Cat("no visible text says that within ", ToString(s.timeout), " s"));
+        break;
+      }
+      case Step::Kind::ExpectActive: {
+        Engine* e = Engine::Current();
+        GameObject* o = e ? e->scene().Find(s.target) : nullptr;
+        if (o && o->activeInHierarchy()) Next();
+        else if (TimedOut(s.timeout)) Fail(Cat(o ? "it is not active" : "there is no such object", " after ", ToString(s.timeout), " s"));
         break;
       }
       case Step::Kind::Screenshot: {

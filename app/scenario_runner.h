@@ -15,6 +15,9 @@
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
+//   expect_active: Main/UI/Choices/Box   an object active in the scene, waiting
+//                                   (or {path: ..., timeout: 5}): steps that
+//                                   read the same in every language
 //   screenshot: room.png            relative names go under <data>/screenshots/
 //   resize: [720, 1280]
 //   quit                            ends the run successfully here

@@ -8,7 +8,10 @@ namespace pouty {
 
 void OrientationLayout::OnGUI() {
   const bool landscape = Screen::width() > Screen::height();
-  RectOf(gameObject())->SetAnchoredPosition(landscape ? landscapePosition : portraitPosition);
+  RectTransform* rt = RectOf(gameObject());
+  rt->SetAnchoredPosition(landscape ? landscapePosition : portraitPosition);
+  Vector2 size = landscape ? landscapeSize : portraitSize;
+  if (size.x > 0 && size.y > 0) rt->sizeDelta = size;
 }
 
 }  // namespace pouty

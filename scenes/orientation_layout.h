@@ -12,6 +12,9 @@ class OrientationLayout : public Component {
  public:
   Vector2 landscapePosition{};
   Vector2 portraitPosition{};
+  // Zero keeps the widget's own size.
+  Vector2 landscapeSize{};
+  Vector2 portraitSize{};
 
   void OnGUI() override;
 };

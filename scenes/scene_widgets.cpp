@@ -1,5 +1,7 @@
 #include "scenes/scene_widgets.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/render/picture.h"
 #include "platform/ui/button.h"
@@ -43,6 +45,9 @@ Text* Label(GameObject* o, const std::string& text, int size, TextAnchor align, 
   t->alignment = align;
   t->color = color;
   t->raycastTarget = false;
+  // Every label shrinks before it spills: Russian runs a quarter longer.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = std::max(1, size * 3 / 5);
   return t;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/social/local_services.h"
 #include "platform/social/native_services_host.h"
 #include "platform/ui/button.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/localized_label.h"
@@ -46,6 +47,9 @@ ServicesView* BuildServicesView(GameObject* parent, NativeServicesHost* host) {
   GameObject* panel = root->CreateChild("Panel", false);
   RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {960, 1200});
   ui_kit::Panel(panel);
+  auto* modal = panel->AddComponent<ModalWindow>();
+  modal->raise = root;
+  modal->onClose = [view] { view->Close(); };
   view->Panel = panel;
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -80}, {860, 100});

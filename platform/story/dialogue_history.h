@@ -16,6 +16,8 @@ namespace pouty {
 class DialogueHistory {
  public:
   static constexpr size_t kCapacity = 200;
+  // The speaker of the player's own choices, recorded as they are made.
+  static constexpr const char* kPlayer = "you";
 
   static DialogueHistory& Get();
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
+#include "platform/story/dialogue_line.h"
 #include "platform/story/story_loader.h"
 
 namespace pouty {
@@ -89,6 +90,9 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
         diag.Error(line.where, Cat("this line has no id (pouty --tag-lines adds one): \"", line.text, "\""));
         continue;
       }
+      if (CodePointCount(line.text) > kMaxLineLength)
+        diag.Error(line.where, Cat("line '", line.id, "' is ", CodePointCount(line.text), " characters long; keep it to ",
+                                   kMaxLineLength, " so it fits the dialogue window"));
       auto [it, fresh] = byId.emplace(line.id, &line);
       if (!fresh) diag.Error(line.where, Cat("line id '", line.id, "' is already used at ", it->second->where.ToString()));
     }
@@ -105,8 +109,12 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
           diag.Error(e->second.where, Cat("the ", t.language, " translation of line '", line.id,
                                           "' is stale: its source text changed (new hash ", SourceHash(line.text), ")"));
       }
-    for (auto& [id, entry] : t.entries)
+    for (auto& [id, entry] : t.entries) {
+      if (CodePointCount(entry.text) > kMaxLineLength)
+        diag.Error(entry.where, Cat("the ", t.language, " translation of line '", id, "' is ", CodePointCount(entry.text),
+                                    " characters long; keep it to ", kMaxLineLength, " so it fits the dialogue window"));
       if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
+    }
   }
   return diag.errorCount() == before;
 }

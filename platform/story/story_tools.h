@@ -2,8 +2,9 @@
 // content/strings/<CODE>.yaml string tables), behind `pouty --check-content`,
 // `pouty --tag-lines` and `pouty --export-strings LANG`:
 // - CheckStoryContent: every authoring error of every flowchart, lines
-//   without an id or with one used twice, and per string table the lines
-//   whose translation is missing or stale.
+//   without an id or with one used twice, lines (in any language) longer
+//   than kMaxLineLength characters, and per string table the lines whose
+//   translation is missing or stale.
 // - TagLines: gives every say text and menu choice without an id a new one
 //   ("<flowchart>.<block>.<n>"), editing the files' text in place so comments
 //   and layout stay; existing ids never change.
@@ -34,6 +35,10 @@ struct StoryContent {
 };
 StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
                               const CommandRegistry& registry = CommandRegistry::Global());
+
+// The longest line, in characters, that still fits the dialogue window in
+// two lines on a phone held upright.
+inline constexpr size_t kMaxLineLength = 120;
 
 // True when the content has no errors (warnings, such as translations of
 // lines that no longer exist, do not fail it).

@@ -111,6 +111,25 @@ TEST_F(HitTest, ADisabledButtonTakesTheTapButDoesNotClick) {
   EXPECT_TRUE(log.clicks.empty());
 }
 
+TEST_F(HitTest, AGuardedButtonIgnoresTapsRightAfterItAppears) {
+  GameObject* o = Box("Choice", {0, 0}, {200, 200});
+  Button* b = log.Wire(o);
+  b->inputGuardSeconds = 0.3f;
+  o->SetActive(false);
+  Frame();
+  o->SetActive(true);
+  Tap({540, 960});  // the second tap of a quick double tap through dialogue
+  EXPECT_TRUE(log.clicks.empty());
+  for (int i = 0; i < 18; ++i) Frame();  // 0.3 s of frames
+  Tap({540, 960});
+  EXPECT_EQ(log.clicks, (std::vector<std::string>{"Choice"}));
+  o->SetActive(false);  // shown again: guarded again
+  Frame();
+  o->SetActive(true);
+  Tap({540, 960});
+  EXPECT_EQ(log.clicks.size(), 1u);
+}
+
 TEST_F(HitTest, TapsThatMissEveryWidgetReachTheWorld) {
   GameObject* thing = engine.scene().Create("Thing");
   auto* probe = thing->AddComponent<Probe>();

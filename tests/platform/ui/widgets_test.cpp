@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/render/text_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace pouty {
@@ -194,6 +195,66 @@ TEST_F(UiFixture, TextWrapsWithinItsWidth) {
   t->wrap = false;
   Frame();
   EXPECT_EQ(renderer.texts().size(), 1u);
+}
+
+// Null metrics: a character is half the size wide, a line 1.2 sizes high.
+TEST_F(UiFixture, BestFitShrinksALabelUntilItFitsItsBox) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int expectedSize;
+  } cases[] = {
+      {"fits as it is", "коротко", 40},
+      // Too wide for one row, too high for two at 30: two rows of 2.4 x 29 px.
+      {"shrinks and wraps", "двенадцать б двенадцать", 29},
+      {"stops at the minimum", std::string(200, 'x'), 16},
+  };
+  GameObject* o = engine.scene().Create("Label", canvas);
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {300, 70});
+  auto* t = o->AddComponent<Text>();
+  t->fontSize = 40;
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->text = c.text;
+    Frame();
+    EXPECT_EQ(t->DrawPixelSize(renderer), c.expectedSize);
+    if (c.expectedSize == 16) continue;  // the minimum spills; the dialogue pages it
+    RectF box = RectOf(o)->ScreenRect();
+    for (const auto& call : renderer.calls()) {
+      if (call.kind != NullRenderer::Call::Kind::Text) continue;
+      EXPECT_GE(call.rect.x, box.x - 0.5f) << call.text;
+      EXPECT_LE(call.rect.x + call.rect.w, box.xMax() + 0.5f) << call.text;
+      EXPECT_LE(call.rect.y, box.yMax() + 0.5f) << call.text;
+      EXPECT_GE(call.rect.y - call.rect.h, box.y - 0.5f) << call.text;
+    }
+  }
+}
+
+TEST_F(UiFixture, PagesSplitALongTextAtSpacesAndEachPageFits) {
+  const RectF box{0, 0, 200, 50};  // size 20: 20 characters a row, 2 rows
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"one page", "всё влезает", {"всё влезает"}},
+      {"at word ends", "раз два три четыре пять шесть семь восемь девять десять одиннадцать",
+       {"раз два три четыре пять шесть семь", "восемь девять десять одиннадцать"}},
+      {"a word longer than a page", std::string(50, 'w') + " end", {std::string(40, 'w'), std::string(10, 'w') + " end"}},
+      {"newlines count as breaks", "a\nb\nc\nd", {"a\nb", "c\nd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> got;
+    for (auto [begin, end] : TextLayout::Pages(renderer, c.text, 20, box)) {
+      std::string page = c.text.substr(begin, end - begin);
+      EXPECT_TRUE(TextLayout::Fits(renderer, page, 20, box, true)) << page;
+      got.push_back(page);
+    }
+    EXPECT_EQ(got, c.pages);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// ModalWindow: makes its object a pop-up window. While it is open the
+// screen behind it is dimmed and every tap outside it lands on the dim
+// (ModalBackdrop), it is drawn above the other widgets of its canvas, and
+// Esc (the phone's Back) closes the window opened last, one per press.
+// Screens and views below ask AnyOpen() before they act on keys.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+
+namespace pouty {
+
+class GameObject;
+
+class ModalWindow : public Component {
+ public:
+  // Brought to the front of its siblings when the window opens: the window
+  // itself unless it lives inside a view's own full-screen root.
+  GameObject* raise = nullptr;
+  // How Esc closes it (default: deactivate the window's object).
+  std::function<void()> onClose;
+
+  void Close();
+  bool isTop() const;
+  static bool AnyOpen();
+  // Open windows, oldest first.
+  static const std::vector<ModalWindow*>& Open();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+};
+
+}  // namespace pouty
