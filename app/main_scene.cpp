@@ -3,11 +3,13 @@
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
 #include "core/main_controller.h"
+#include "core/sound_preferences.h"
 #include "core/relation_level_controller.h"
 #include "core/startup_prefab.h"
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -155,6 +157,11 @@ void BuildMainScene(Scene& scene) {
   // The device's language (or the stored choice) from the first frame, so the
   // consent question already speaks it; the start flowchart confirms it.
   Localization::SetActiveLanguage(SetLocalization::WorkOut());
+  // Every button of every screen taps alike, every pop-up whooshes in, at
+  // the player's volume.
+  SoundPreferences::Apply();
+  Button::anyClick = [] { SoundEffects::Play("sounds/tap.wav"); };
+  ModalWindow::anyOpen = [] { SoundEffects::Play("sounds/whoosh.wav", 0.6f); };
 
   GameObject* camObj = main->CreateChild("Camera");
   camObj->tag = "MainCamera";

@@ -10,7 +10,9 @@ void Button::OnEnable() { shownAt_ = Time::unscaledTime(); }
 bool Button::guarded() const { return Time::unscaledTime() - shownAt_ < static_cast<double>(inputGuardSeconds); }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (interactable && isActiveAndEnabled() && !guarded()) onClick.Invoke();
+  if (!interactable || !isActiveAndEnabled() || guarded()) return;
+  if (anyClick) anyClick();
+  onClick.Invoke();
 }
 
 }  // namespace pouty

@@ -6,6 +6,8 @@
 // not take the next tap as a choice.
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
@@ -15,6 +17,9 @@ class Button : public Selectable {
  public:
   UiEvent<> onClick;
   float inputGuardSeconds = 0;
+  // Called on every button's click before its own listeners: the game sets
+  // it to the tap sound so every screen's buttons sound alike.
+  static inline std::function<void()> anyClick;
 
   // True while a click would be ignored because the button just appeared.
   bool guarded() const;

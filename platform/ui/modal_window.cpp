@@ -37,6 +37,7 @@ void ModalWindow::OnEnable() {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.push_back(this);
   (raise ? raise : gameObject())->SetAsLastSibling();
+  if (anyOpen) anyOpen();
 }
 
 void ModalWindow::OnDisable() {

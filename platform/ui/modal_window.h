@@ -21,6 +21,8 @@ class ModalWindow : public Component {
   GameObject* raise = nullptr;
   // How Esc closes it (default: deactivate the window's object).
   std::function<void()> onClose;
+  // Called whenever any modal window opens (the game's whoosh).
+  static inline std::function<void()> anyOpen;
 
   void Close();
   bool isTop() const;

@@ -8,6 +8,7 @@
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/game2048/game2048_tile.h"
 #include "minigames/puzzles/game2048/swiper.h"
+#include "platform/audio/null/null_mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -236,6 +237,30 @@ TEST_F(Game2048ControllerTest, KeysAndTouchesSwipe) {
     EXPECT_EQ(seen.size(), dx > 21 ? 1u : 0u) << dx;
   }
   EXPECT_EQ(seen, std::vector<Direction>{Direction::Right});
+}
+
+// What the player hears, on the null mixer: a merge, not a plain slide, and
+// the stinger of the outcome.
+TEST_F(Game2048ControllerTest, MergesAndTheOutcomeSound) {
+  NullMixer mixer;
+  AudioMixer::Install(&mixer);
+  auto played = [&] {
+    std::vector<std::string> clips;
+    for (const auto& c : mixer.calls())
+      if (c.what == "play") clips.push_back(c.clip);
+    mixer.Clear();
+    return clips;
+  };
+  Open();
+  game->Arrange(Game2048Board::FromRows({{2, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  game->OnSwipe(Direction::Right);
+  Settle();
+  EXPECT_EQ(played(), std::vector<std::string>{});
+  game->Arrange(Game2048Board::FromRows({{32, 32, 8, 16}, {2, 4, 2, 32}, {4, 2, 4, 2}, {2, 4, 2, 4}}));
+  game->OnSwipe(Direction::Left);
+  Settle();
+  EXPECT_EQ(played(), (std::vector<std::string>{"sounds/merge.wav", "sounds/lose.wav"}));
+  AudioMixer::Install(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "minigames/puzzles/game2048/game2048_tile.h"
 #include "minigames/puzzles/game2048/swiper.h"
 #include "minigames/puzzles/reward_table.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -223,6 +224,7 @@ Routine Game2048Controller::Move(Direction d) {
   if (!canTurn || !gameStarted) co_return;
   canTurn = false;
   const Game2048MoveResult result = Game2048Rules::Move(Board(), d);
+  if (!result.merges.empty()) SoundEffects::Play("sounds/merge.wav");
   // Merge pass: the partner doubles at once and shows it after the slides.
   for (const Game2048Merge& m : result.merges) {
     Game2048Tile* leaving = GetTile(m.from.x, m.from.y);
