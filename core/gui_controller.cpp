@@ -185,6 +185,7 @@ GUIController* BuildHud(GameObject* parent) {
   RectOf(balance)->Place({0, 1}, {40, -40}, {420, 110}, {0, 1});
   auto* panel = balance->AddComponent<Image>();
   panel->sprite = Picture::Load("art/ui/panel.svg");
+  panel->type = Image::Type::Sliced;
   GameObject* coin = balance->CreateChild("Coin");
   RectOf(coin)->Place({0, 0.5f}, {20, 0}, {80, 80}, {0, 0.5f});
   auto* coinImage = coin->AddComponent<Image>();
@@ -206,12 +207,14 @@ GUIController* BuildHud(GameObject* parent) {
   heartImage->preserveAspect = true;
   GameObject* back = bar->CreateChild("Back");
   RectOf(back)->Place({1, 0.5f}, {0, 0}, {300, 50}, {1, 0.5f});
-  back->AddComponent<Image>()->sprite = Picture::Load("art/ui/bar_back.svg");
+  auto* track = back->AddComponent<Image>();
+  track->sprite = Picture::Load("art/ui/bar_back.svg");
+  track->type = Image::Type::Sliced;
   GameObject* fill = back->CreateChild("Fill");
   RectOf(fill)->Stretch();
   gui->RelationsLevel = fill->AddComponent<Image>();
   gui->RelationsLevel->sprite = Picture::Load("art/ui/bar_fill.svg");
-  gui->RelationsLevel->type = Image::Type::Filled;
+  gui->RelationsLevel->type = Image::Type::Sliced;  // the fill keeps its rounded end
   gui->RelationsLevel->fillAmount = 0;
   GameObject* label = heart->CreateChild("Level");
   RectOf(label)->Stretch();
@@ -228,7 +231,9 @@ GUIController* BuildHud(GameObject* parent) {
 
   GameObject* buy = hud->CreateChild("ByButton", false);
   RectOf(buy)->Place({0.5f, 0}, {0, 220}, {520, 140}, {0.5f, 0});
-  buy->AddComponent<Image>()->sprite = Picture::Load("art/ui/button.svg");
+  auto* buyFace = buy->AddComponent<Image>();
+  buyFace->sprite = Picture::Load("art/ui/button.svg");
+  buyFace->type = Image::Type::Sliced;
   gui->ByButton = buy->AddComponent<Button>();
   GameObject* buyText = buy->CreateChild("Text");
   RectOf(buyText)->Stretch();
@@ -239,7 +244,9 @@ GUIController* BuildHud(GameObject* parent) {
 
   GameObject* news = hud->CreateChild("NewContentWindow", false);
   RectOf(news)->Place({0.5f, 0.5f}, {0, 300}, {700, 160});
-  news->AddComponent<Image>()->sprite = Picture::Load("art/ui/toast.svg");
+  auto* newsFace = news->AddComponent<Image>();
+  newsFace->sprite = Picture::Load("art/ui/toast.svg");
+  newsFace->type = Image::Type::Sliced;
   gui->NewContentWindow = news;
 
   GameObject* settings = hud->CreateChild("SettingsButton");

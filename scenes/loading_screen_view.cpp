@@ -50,12 +50,13 @@ LoadingScreenView* BuildLoadingScreenView(GameObject* loadingScreen) {
   RectOf(bar)->Place({0.5f, 0}, {0, 330}, {860, 64}, {0.5f, 0.5f});
   auto* barBack = bar->AddComponent<Image>();
   barBack->sprite = Picture::Load("art/ui/bar_back.svg");
+  barBack->type = Image::Type::Sliced;
   barBack->raycastTarget = false;
   GameObject* fill = bar->CreateChild("Fill");
   RectOf(fill)->Stretch();
   view->Fill = fill->AddComponent<Image>();
   view->Fill->sprite = Picture::Load("art/ui/bar_fill.svg");
-  view->Fill->type = Image::Type::Filled;
+  view->Fill->type = Image::Type::Sliced;  // the fill keeps its rounded end
   view->Fill->fillAmount = 0;
   view->Fill->raycastTarget = false;
 

@@ -12,28 +12,46 @@
 
 namespace pouty::ui_kit {
 
+namespace {
+// The nine-slice picture of each panel colour; others are drawn flat.
+const char* PanelPicture(Color fill) {
+  if (fill == kCream) return "art/ui/panel.svg";
+  if (fill == kAccent) return "art/ui/button.svg";
+  if (fill == kCreamShadow) return "art/ui/button_secondary.svg";
+  return nullptr;
+}
+}  // namespace
+
 Image* Panel(GameObject* o, Color fill, float radius) {
   RectOf(o);
+  // The object's own Image stays free for hit testing across the whole
+  // panel; the face is a child under everything else on it.
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  GameObject* face = o->CreateChild("Face");
+  RectOf(face)->Stretch();
+  face->SetSiblingIndex(0);
+  auto* fi = face->AddComponent<Image>();
+  fi->raycastTarget = false;
+  if (const char* picture = PanelPicture(fill)) {
+    fi->sprite = Picture::Load(picture);
+    if (fi->sprite) {
+      fi->type = Image::Type::Sliced;
+      return fi;
+    }
+  }
+  // No picture: a flat rounded face with a soft lip below it.
+  fi->color = fill;
+  fi->cornerRadius = radius;
   GameObject* lip = o->CreateChild("Lip");
   RectTransform* lr = RectOf(lip);
   lr->Stretch();
   lr->SetOffsets({0, -10}, {0, -10});
   auto* li = lip->AddComponent<Image>();
-  li->color = fill == kAccent ? kAccentShadow : fill == kCreamShadow ? Color::Hex(0xd3b797) : kCreamShadow;
+  li->color = fill == kAccent ? kAccentShadow : kCreamShadow;
   li->cornerRadius = radius;
   li->raycastTarget = false;
   lip->SetSiblingIndex(0);
-  // The panel's own face is a child drawn over the lip, so the object's
-  // Image stays free for hit testing across the whole panel.
-  auto* hit = o->AddComponent<Image>();
-  hit->color = Color::Clear();
-  GameObject* face = o->CreateChild("Face");
-  RectOf(face)->Stretch();
-  auto* fi = face->AddComponent<Image>();
-  fi->color = fill;
-  fi->cornerRadius = radius;
-  fi->raycastTarget = false;
-  face->SetSiblingIndex(1);
   return fi;
 }
 

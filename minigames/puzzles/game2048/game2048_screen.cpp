@@ -70,6 +70,7 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
   RectOf(board)->Place({0.5f, 0.5f}, {0, 40}, {1050, 1050});
   auto* boardImage = board->AddComponent<Image>();
   boardImage->sprite = Picture::Load("art/ui/board.svg");
+  boardImage->type = Image::Type::Sliced;
   boardImage->raycastTarget = false;
   // Empty cells, so the grid reads before the tiles fill it.
   GameObject* cells = board->CreateChild("Cells");

@@ -257,5 +257,56 @@ TEST_F(UiFixture, PagesSplitALongTextAtSpacesAndEachPageFits) {
   }
 }
 
+TEST_F(UiFixture, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60"></svg>)";
+  PictureRef pic = Picture::FromBytes(std::vector<uint8_t>(svg.begin(), svg.end()), "panel");
+  ASSERT_TRUE(pic);
+  pic->border = {20, 10, 30, 15};  // left, top, right, bottom
+  GameObject* o = engine.scene().Create("Panel", canvas);
+  auto* img = o->AddComponent<Image>();
+  img->sprite = pic;
+  img->type = Image::Type::Sliced;
+  struct Case {
+    const char* name;
+    Vector2 size;
+    float fill;
+    float cornerScale;  // screen pixels per picture pixel at the corners
+    size_t parts;
+  } cases[] = {
+      {"wide", {600, 200}, 1, 1, 9},
+      {"narrower than its corners: no middle column", {25, 200}, 1, 0.5f, 6},
+      {"a bar filled to a third", {600, 100}, 1.f / 3, 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, c.size);
+    img->fillAmount = c.fill;
+    Frame();
+    RectF box = RectOf(o)->ScreenRect();
+    box.w *= c.fill;
+    std::vector<NullRenderer::Call> parts;
+    for (const auto& call : renderer.calls())
+      if (call.kind == NullRenderer::Call::Kind::Picture) parts.push_back(call);
+    ASSERT_EQ(parts.size(), c.parts);
+    float area = 0, sourceArea = 0;
+    for (const auto& p : parts) {
+      area += p.rect.w * p.rect.h;
+      sourceArea += p.options.source.w * p.options.source.h;
+      EXPECT_EQ(p.options.rasterSize, (Vector2{100 * c.cornerScale, 60 * c.cornerScale})) << "one rasterisation";
+    }
+    EXPECT_NEAR(area, box.w * box.h, 1) << "the parts tile the rectangle";
+    if (c.parts == 9) {
+      EXPECT_NEAR(sourceArea, 1, 1e-4) << "and the picture";
+    }
+    // Bottom-left corner first: its size is the insets times the scale.
+    EXPECT_FLOAT_EQ(parts[0].rect.x, box.x);
+    EXPECT_FLOAT_EQ(parts[0].rect.w, 20 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts[0].rect.h, 15 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts.back().rect.xMax(), box.xMax());
+    EXPECT_FLOAT_EQ(parts.back().rect.w, 30 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts.back().rect.h, 10 * c.cornerScale);
+  }
+}
+
 }  // namespace
 }  // namespace pouty
