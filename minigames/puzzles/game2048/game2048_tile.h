@@ -1,7 +1,9 @@
 // Game2048Tile: one tile widget of the 2048 board. `Num` is the value the
 // rules see; `NewNum` the value it will show once the move's slides are
 // over (UpdateNum shows it). Its colour blends from StartColor toward
-// TargetColor by Num / 2048, so big tiles darken only slowly.
+// TargetColor by Num / 2048, so big tiles darken only slowly; the number
+// itself has a colour of its own for each power of two, so tiles read by
+// value at a glance.
 #pragma once
 
 #include <string>
@@ -28,6 +30,7 @@ class Game2048Tile : public Component {
 
   // The background colour for a number (the blend stops at 2048).
   static Color ColorFor(int num, Color start, Color target);
+  static Color NumberColor(int num);
 
   void UpdateNum();
   void SetNum(int n);
