@@ -191,6 +191,13 @@ void BuildMainScene(Scene& scene) {
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
   hud->SettingsPanel = BuildSettingsPanel(ui);
+  // The gear sits under the heart; in a portrait window that is the curtain
+  // rod's height, so it goes a little lower there.
+  if (GameObject* gear = hud->gameObject()->Find("SettingsButton")) {
+    auto* place = gear->AddComponent<OrientationLayout>();
+    place->landscapePosition = {-40, -170};
+    place->portraitPosition = {-40, -300};
+  }
   HistoryView* history = BuildHistoryView(ui);
   DialogueWindow* dialogue = BuildDialogueWindow(ui, history);
   GameObject* menuObject = main->Find("Story/MenuDialog");
