@@ -18,6 +18,8 @@
 //   expect_active: Main/UI/Choices/Box   an object active in the scene, waiting
 //                                   (or {path: ..., timeout: 5}): steps that
 //                                   read the same in every language
+//   expect_layout: Main/UI          nothing under it has text out of its box,
+//                                   overlapping buttons or parts cut off
 //   screenshot: room.png            relative names go under <data>/screenshots/
 //   resize: [720, 1280]
 //   quit                            ends the run successfully here

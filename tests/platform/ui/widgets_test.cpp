@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_check.h"
 #include "platform/render/text_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -305,6 +308,66 @@ TEST_F(UiFixture, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
     EXPECT_FLOAT_EQ(parts.back().rect.xMax(), box.xMax());
     EXPECT_FLOAT_EQ(parts.back().rect.w, 30 * c.cornerScale);
     EXPECT_FLOAT_EQ(parts.back().rect.h, 10 * c.cornerScale);
+  }
+}
+
+// Each fixture builds one screen on the 1080 x 1920 canvas and names the
+// problems the check must find there (by a piece of their message).
+TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> build;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a tidy screen",
+       [&](GameObject* root) {
+         GameObject* b = Box("Ok", {0, 0}, {400, 120}, root);
+         b->AddComponent<Button>();
+         GameObject* l = engine.scene().Create("Label", b);
+         RectOf(l)->Stretch();
+         l->AddComponent<Text>()->text = "Хорошо";
+       },
+       {}},
+      {"text wider than its button",
+       [&](GameObject* root) {
+         GameObject* l = engine.scene().Create("Label", Box("Ok", {0, 0}, {200, 60}, root));
+         RectOf(l)->Stretch();
+         auto* t = l->AddComponent<Text>();
+         t->text = "Не согласен(на)";
+         t->wrap = false;
+       },
+       {"Canvas/Root/Ok/Label: \"Не согласен(на)\" runs out of its box"}},
+      {"two buttons on each other",
+       [&](GameObject* root) {
+         Box("A", {0, 0}, {300, 120}, root)->AddComponent<Button>();
+         Box("B", {100, 50}, {300, 120}, root)->AddComponent<Button>();
+       },
+       {"Canvas/Root/A and Canvas/Root/B overlap"}},
+      {"a board past the right edge", [&](GameObject* root) { Box("Board", {400, 0}, {600, 600}, root); },
+       {"Canvas/Root/Board: cut off by the window's edge"}},
+      {"scrolled content is the mask's business",
+       [&](GameObject* root) {
+         GameObject* view = Box("View", {0, 0}, {400, 400}, root);
+         view->AddComponent<RectMask2D>();
+         GameObject* l = engine.scene().Create("Lines", view);
+         RectOf(l)->Place({0.5f, 0.5f}, {0, -600}, {400, 2000});
+         l->AddComponent<Text>()->text = std::string(500, 'x');
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* root = engine.scene().Create("Root", canvas);
+    RectOf(root)->Stretch();
+    c.build(root);
+    Frame();
+    auto problems = LayoutCheck::Problems(root, renderer);
+    ASSERT_EQ(problems.size(), c.found.size()) << (problems.empty() ? "" : problems[0]);
+    for (size_t i = 0; i < problems.size(); ++i)
+      EXPECT_EQ(problems[i].rfind(c.found[i], 0), 0u) << problems[i];
+    root->SetActive(false);
+    Engine::Destroy(root);
+    Frame();
   }
 }
 
