@@ -8,6 +8,12 @@ set -uo pipefail
 pouty=$1 scenario=$2 mode=${3:-headless}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The greeting has a second line late in the evening: run where it is 15:00
+# now (Etc/GMT-N is N hours east of UTC), so the steps are the same at any hour.
+utc=$((10#$(date -u +%H)))
+east=$(( (15 - utc + 24) % 24 ))
+(( east > 14 )) && east=$((east - 24))
+if (( east >= 0 )); then export TZ="Etc/GMT-$east"; else export TZ="Etc/GMT+$((-east))"; fi
 status=0
 for lang in EN Standard; do
   how=(--headless)
