@@ -108,7 +108,7 @@ void StyleNewContentWindow(GUIController* gui) {
   hi->raycastTarget = false;
   GameObject* title = w->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -120}, {840, 90});
-  ui_kit::Label(title, "", 62, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
+  ui_kit::Label(title, "", 62, TextAnchor::MiddleCenter, ui_kit::kAccentShadow)->heavy = true;
   GameObject* body = w->CreateChild("Body");
   RectOf(body)->Place({0.5f, 0.5f}, {0, -10}, {800, 200});
   ui_kit::Label(body, "", 46);
@@ -124,7 +124,7 @@ GameObject* BuildSettingsPanel(GameObject* ui) {
   panel->AddComponent<ModalWindow>();
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -90}, {800, 100});
-  ui_kit::Label(title, "Настройки", "Settings", 64);
+  ui_kit::Label(title, "Настройки", "Settings", 64)->heavy = true;
   GameObject* note = panel->CreateChild("Note");
   RectOf(note)->Place({0.5f, 0.5f}, {0, 40}, {760, 300});
   ui_kit::Label(note, "Здесь скоро появятся звук, музыка и язык.", "Sound, music and language settings are coming here soon.",

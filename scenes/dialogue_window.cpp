@@ -47,7 +47,7 @@ void DialogueWindow::Paginate(const std::string& text) {
   const int size = Body->FitFontSize(*r, text);
   Body->fontSize = size;
   if (!Body->FitsAt(*r, text, size))
-    pages_ = TextLayout::Pages(*r, text, Body->PixelSize(), box, Body->lineSpacing);
+    pages_ = TextLayout::Pages(*r, text, Body->DrawPixelSize(*r), box, Body->lineSpacing);
   page_ = std::min(page_, pageCount() - 1);
 }
 
@@ -125,6 +125,7 @@ DialogueWindow* BuildDialogueWindow(GameObject* parent, HistoryView* history) {
   GameObject* speaker = nameTag->CreateChild("Speaker");
   RectOf(speaker)->Stretch();
   w->Speaker = ui_kit::Label(speaker, "", 50, TextAnchor::MiddleCenter, Color::White());
+  w->Speaker->heavy = true;
 
   GameObject* body = box->CreateChild("Text");
   RectOf(body)->Stretch();

@@ -76,7 +76,7 @@ void HistoryView::Refresh() {
   Renderer* r = Renderer::Current();
   const float scale = rt->ScreenScale().y;
   if (!r || scale <= 0) return;
-  const int px = Lines->PixelSize();
+  const int px = Lines->DrawPixelSize(*r);
   const auto rows = TextLayout::Wrap(*r, text, px, width);
   const float h = r->LineHeight(px) * Lines->lineSpacing * static_cast<float>(rows.size()) / scale;
   const float viewH = view ? view->ScreenRect().h / scale : h;
@@ -106,7 +106,7 @@ HistoryView* BuildHistoryView(GameObject* parent) {
   view->Panel = panel;
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -70}, {900, 90});
-  ui_kit::Label(title, "История разговора", "Conversation so far", 56);
+  ui_kit::Label(title, "История разговора", "Conversation so far", 56)->heavy = true;
   // The lines scroll inside a clipped viewport between the title and the
   // close button.
   GameObject* viewport = panel->CreateChild("Viewport");

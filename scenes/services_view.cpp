@@ -54,6 +54,7 @@ ServicesView* BuildServicesView(GameObject* parent, NativeServicesHost* host) {
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -80}, {860, 100});
   view->Title = ui_kit::Label(title, "", 60);
+  view->Title->heavy = true;
   GameObject* rows = panel->CreateChild("Rows");
   RectOf(rows)->Stretch();
   RectOf(rows)->SetOffsets({70, 200}, {-70, -170});

@@ -43,7 +43,7 @@ void ToastView::Fit() {
   RectTransform* box = RectOf(Box);
   const float scale = box->ScreenScale().y;
   if (scale <= 0) return;
-  const int px = Label->PixelSize();
+  const int px = Label->DrawPixelSize(*r);
   const float pad = 2 * kPadding * scale;
   const auto rows = TextLayout::Wrap(*r, Label->text, px, maxWidth * scale - pad);
   float widest = 0;

@@ -6,7 +6,7 @@
 // Best fit (resizeTextForBestFit) shrinks the text from fontSize down to
 // resizeTextMinSize until it fits its rectangle, wrapping as it goes; the
 // labels of every screen use it, because Russian runs a quarter longer than
-// English.
+// English. `heavy` draws with the heavier face: headings and numbers.
 #pragma once
 
 #include <string>
@@ -25,6 +25,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
   float lineSpacing = 1.f;
+  bool heavy = false;
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
 

@@ -45,6 +45,7 @@ Text* Stat(GameObject* parent, const char* name, float x, const char* ru, const 
   RectOf(value)->Place({0.5f, 0}, {0, 14}, {280, 90}, {0.5f, 0});
   Text* t = ui_kit::Label(value, "0", 68);
   t->wrap = false;
+  t->heavy = true;
   return t;
 }
 

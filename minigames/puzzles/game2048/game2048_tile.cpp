@@ -31,6 +31,7 @@ void Game2048Tile::UpdateNum() {
   if (Label) {
     Label->text = pouty::ToString(Num);
     Label->color = NumberColor(Num);
+    Label->heavy = Num >= 8;  // the small ones stay light
   }
   if (Image) Image->color = ColorFor(Num, StartColor, TargetColor);
 }

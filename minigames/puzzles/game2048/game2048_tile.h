@@ -2,8 +2,8 @@
 // rules see; `NewNum` the value it will show once the move's slides are
 // over (UpdateNum shows it). Its colour blends from StartColor toward
 // TargetColor by Num / 2048, so big tiles darken only slowly; the number
-// itself has a colour of its own for each power of two, so tiles read by
-// value at a glance.
+// itself has a colour of its own for each power of two, and the heavier
+// face from 8 on, so tiles read by value at a glance.
 #pragma once
 
 #include <string>

@@ -43,7 +43,8 @@ SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::
   return r;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath, std::string heavyFontPath)
+    : r_(r), fontPath_(std::move(fontPath)), heavyFontPath_(std::move(heavyFontPath)) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
@@ -67,15 +68,19 @@ SdlRenderer::~SdlRenderer() {
 }
 
 TTF_Font* SdlRenderer::Font(int size) {
-  size = std::clamp(size, 1, 512);
+  const bool heavy = IsHeavy(size);
+  size = std::clamp(PixelsOf(size), 1, 512) | (heavy ? kHeavy : 0);
   if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
   if (fontFailed_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+  // Without a heavy face of its own the regular one is emboldened.
+  const std::string& path = heavy && !heavyFontPath_.empty() ? heavyFontPath_ : fontPath_;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), PixelsOf(size));
   if (!f) {
     fontFailed_ = true;  // say it once, not every frame
-    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
+    Log::Error(Cat("Font '", path, "' cannot be opened: ", TTF_GetError()));
     return nullptr;
   }
+  if (heavy && heavyFontPath_.empty()) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   fonts_[size] = f;
   return f;
 }

@@ -40,8 +40,9 @@ namespace pouty {
 
 class SdlRenderer : public Renderer {
  public:
-  // Takes an SDL renderer it does not own. `fontPath`: a TrueType file.
-  SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+  // Takes an SDL renderer it does not own. `fontPath`: a TrueType file;
+  // `heavyFontPath` its heavier face (empty: the regular one emboldened).
+  SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string heavyFontPath = {});
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -136,6 +137,7 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer* r_;
   std::string fontPath_;
+  std::string heavyFontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, Cached> text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
