@@ -10,7 +10,9 @@
 #include "platform/render/text_layout.h"
 #include "platform/story/localization.h"
 #include "platform/story/say_dialog.h"
+#include "platform/render/picture.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -135,8 +137,12 @@ DialogueWindow* BuildDialogueWindow(GameObject* parent, HistoryView* history) {
   w->Body->lineSpacing = 1.15f;
 
   GameObject* mark = box->CreateChild("Continue", false);
-  RectOf(mark)->Place({1, 0}, {-50, 34}, {60, 50}, {1, 0});
-  ui_kit::Label(mark, "▼", 40, TextAnchor::MiddleCenter, ui_kit::kAccent);
+  RectOf(mark)->Place({1, 0}, {-56, 40}, {48, 40}, {1, 0});
+  // A picture, not a glyph: not every system font has the triangle.
+  auto* markImage = mark->AddComponent<Image>();
+  markImage->sprite = Picture::Load("art/ui/next.svg");
+  markImage->preserveAspect = true;
+  markImage->raycastTarget = false;
   w->ContinueMark = mark;
 
   Button* hist = ui_kit::MakeButton(box, "HistoryButton", "История", "History", [history] {
