@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/modal_backdrop.h"
 #include "platform/ui/rect_transform.h"
 
@@ -33,6 +34,8 @@ void ModalWindow::Awake() {
 }
 
 void ModalWindow::OnEnable() {
+  for (Button* b : gameObject()->GetComponentsInChildren<Button>())
+    if (b->inputGuardSeconds <= 0) b->inputGuardSeconds = inputGuardSeconds;
   auto& s = Stack();
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.push_back(this);

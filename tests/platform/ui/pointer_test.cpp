@@ -131,7 +131,7 @@ TEST_F(HitTest, AGuardedButtonIgnoresTapsRightAfterItAppears) {
   EXPECT_EQ(log.clicks.size(), 1u);
 }
 
-TEST_F(HitTest, AModalWindowDimsTakesTheTapsBelowAndEscClosesTheTopOne) {
+TEST_F(HitTest, AModalWindowDimsTakesTheTapsBelowWaitsAMomentAndEscClosesTheTopOne) {
   log.Wire(Box("Below", {0, -600}, {400, 200}));
   GameObject* first = Box("First", {0, 0}, {600, 600});
   first->AddComponent<ModalWindow>();
@@ -148,6 +148,9 @@ TEST_F(HitTest, AModalWindowDimsTakesTheTapsBelowAndEscClosesTheTopOne) {
   for (const auto& c : renderer.calls())
     if (c.kind == NullRenderer::Call::Kind::Rect && c.rect == screen && c.color.a > 0) dimmed = true;
   EXPECT_TRUE(dimmed);
+  Tap({540, 960});  // inside the window, at once: the window has only just opened
+  EXPECT_TRUE(log.clicks.empty());
+  for (int i = 0; i < 18; ++i) Frame();
   Tap({540, 360});  // on "Below", under the dim
   Tap({540, 960});  // inside the window
   EXPECT_EQ(log.clicks, (std::vector<std::string>{"Inside"}));
