@@ -149,7 +149,8 @@ TEST_F(ArtSet, PuppetPartsShareOneCanvas) {
   ASSERT_TRUE(preview) << IMG_GetError();
   for (const char* part : {"hair_back", "legs", "body", "arm_left", "arm_right", "head", "eyes_open",
                            "eyes_closed", "brows_neutral", "brows_angry", "mouth_closed", "mouth_half",
-                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front"})
+                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front", "arm_left_hip",
+                           "arm_right_wave", "arms_crossed"})
     EXPECT_TRUE(fs::exists(ArtDir() / "nika" / (std::string(part) + ".svg"))) << part << " is missing";
   for (const auto& p : SvgFiles(ArtDir() / "nika")) {
     Surface s = Decode(p);
