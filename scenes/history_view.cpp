@@ -45,7 +45,10 @@ void HistoryView::Close() {
 
 void HistoryView::Update() {
   if (!isOpen()) return;
-  const bool atBottom = !Scroll || Scroll->verticalNormalizedPosition() <= 0.001f;
+  // The newest line is in view: scrolled to the end, or nothing to scroll.
+  const bool fits = Scroll && Scroll->content && Scroll->viewport &&
+                    Scroll->content->ScreenRect().h <= Scroll->viewport->ScreenRect().h + 0.5f;
+  const bool atBottom = !Scroll || fits || Scroll->verticalNormalizedPosition() <= 0.001f;
   if (Input::mouseScrollDelta() < 0 && atBottom) {
     Close();
     return;

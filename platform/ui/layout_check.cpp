@@ -25,7 +25,12 @@ bool Inside(const GameObject* o, const GameObject* ancestor) {
   return false;
 }
 
-std::string Short(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "…" : s; }
+// The start of a line for a message, cut between characters.
+std::string Short(const std::string& s) {
+  size_t n = 0;
+  while (n < s.size() && n < 40) n += TextLayout::CharLength(s, n);
+  return n < s.size() ? s.substr(0, n) + "…" : s;
+}
 
 struct Walker {
   Renderer& r;

@@ -77,6 +77,31 @@ TEST_F(DialogueWindows, TheHistoryClipsToItsPanelAndOpensAtTheNewestLine) {
   EXPECT_FALSE(Has(seen, "line number 30"));
 }
 
+TEST_F(DialogueWindows, AWheelTurnDownClosesTheHistoryOnlyWithTheNewestLineInView) {
+  struct Case {
+    const char* name;
+    int lines;
+    bool scrolledUp;
+    bool closes;
+  } cases[] = {{"a short history", 2, false, true}, {"a long one at its end", 30, false, true},
+               {"a long one scrolled back", 30, true, false}};
+  HistoryView* h = BuildHistoryView(canvas);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogueHistory::Get().Clear();
+    for (int i = 1; i <= c.lines; ++i) DialogueHistory::Get().Add({"nika", Cat("l.", i), Cat("line number ", i), {}});
+    h->Open();
+    Frame();
+    Frame();
+    if (c.scrolledUp) h->Scroll->SetVerticalNormalizedPosition(1);
+    Input::QueueWheel(-1);
+    Frame();
+    EXPECT_EQ(h->isOpen(), !c.closes);
+    h->Close();
+    Frame();
+  }
+}
+
 TEST_F(DialogueWindows, TheHistoryKeepsThePlayersAnswers) {
   GameObject* story = engine.scene().Create("Menu");
   auto* menu = story->AddComponent<MenuDialog>();
