@@ -18,6 +18,7 @@
 #include "platform/social/native_services_host.h"
 #include "services/ads_prefab.h"
 #include "services/reward_button.h"
+#include "services/services_prefab.h"
 #include "services/social_controller.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
@@ -214,6 +215,11 @@ void BuildMainScene(Scene& scene) {
   // House ads; the dialogue and the choices stay clear of the banner.
   BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
   BuildRewardButton(hud->gameObject());
+  // The trophy under the gear, which sits lower in a portrait window.
+  Button* trophy = BuildServicesButton(hud->gameObject());
+  auto* trophyPlace = trophy->gameObject()->AddComponent<OrientationLayout>();
+  trophyPlace->landscapePosition = {-40, -300};
+  trophyPlace->portraitPosition = {-40, -430};
 }
 
 }  // namespace pouty
