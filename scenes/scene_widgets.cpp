@@ -108,4 +108,25 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
   return b;
 }
 
+Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect, bool taps) {
+  auto* image = o->AddComponent<Image>();
+  image->sprite = Picture::Load(path);
+  image->preserveAspect = preserveAspect;
+  image->raycastTarget = taps;
+  // A picture with nine-slice insets stretches by them.
+  if (image->sprite && image->sprite->border.any()) image->type = Image::Type::Sliced;
+  return image;
+}
+
+Image* ProgressBar(GameObject* bar, bool taps) {
+  PictureImage(bar, "art/ui/bar_back.svg", false, taps);
+  GameObject* fill = bar->CreateChild("Fill");
+  RectOf(fill)->Stretch();
+  Image* image = PictureImage(fill, "art/ui/bar_fill.svg", false, taps);
+  // Sliced, so the fill keeps its rounded end at any amount.
+  image->type = Image::Type::Sliced;
+  image->fillAmount = 0;
+  return image;
+}
+
 }  // namespace pouty::ui_kit

@@ -1,9 +1,10 @@
-// Game2048Tile: one tile widget of the 2048 board. `Num` is the value the
-// rules see; `NewNum` the value it will show once the move's slides are
-// over (UpdateNum shows it). Its colour blends from StartColor toward
-// TargetColor by Num / 2048, so big tiles darken only slowly; the number
-// itself has a colour of its own for each power of two, and the heavier
-// face from 8 on, so tiles read by value at a glance.
+// Game2048Tile: one tile widget of the 2048 board; it only shows what the
+// controller's board holds. `Num` is the number shown; `NewNum` the one a
+// merge reported, shown once the move's slides are over (UpdateNum). Its
+// colour blends from StartColor toward TargetColor by Num / 2048, so big
+// tiles darken only slowly; the number itself has a colour of its own for
+// each power of two, and the heavier face from 8 on, so tiles read by value
+// at a glance.
 #pragma once
 
 #include <string>
