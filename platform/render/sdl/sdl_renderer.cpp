@@ -104,6 +104,7 @@ bool SdlRenderer::Cmd::operator==(const Cmd& o) const {
   if ((picture ? picture->id() : 0) != (o.picture ? o.picture->id() : 0)) return false;
   for (int i = 0; i < 4; ++i)
     if (!(corners[i] == o.corners[i])) return false;
+  if (!mesh != !o.mesh || (mesh && *mesh != *o.mesh)) return false;
   if (!inner || !o.inner) return !inner && !o.inner;
   return *inner == *o.inner;
 }
@@ -212,6 +213,7 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
     case Cmd::Kind::Rect:
     case Cmd::Kind::Gradient:
     case Cmd::Kind::Layer:
+    case Cmd::Kind::Triangles:
       return c.rect;
     case Cmd::Kind::Picture: {
       if (c.options.rotation == 0) return c.rect;
@@ -311,6 +313,7 @@ void SdlRenderer::Exec(const Cmd& c) {
     case Cmd::Kind::Picture: ExecPicture(*c.picture, c.rect, c.color, c.options); break;
     case Cmd::Kind::Gradient: ExecGradient(c.rect, c.corners); break;
     case Cmd::Kind::Text: ExecText(c.text, c.size, {c.rect.x, c.rect.y}, c.color); break;
+    case Cmd::Kind::Triangles: ExecTriangles(c); break;
     case Cmd::Kind::PushClip:
       execClips_.push_back(c.rect);
       ApplyClip();

@@ -57,6 +57,7 @@ class SdlRenderer : public Renderer {
   void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) override;
   float MeasureText(std::string_view utf8, int pixelSize) override;
   float LineHeight(int pixelSize) override;
+  void DrawTriangles(const Picture* picture, const Vertex* vertices, size_t count) override;
   void PushClip(const RectF& r) override;
   void PopClip() override;
   void BeginLayer(const RectF& bounds) override;
@@ -77,7 +78,7 @@ class SdlRenderer : public Renderer {
 
  private:
   struct Cmd {
-    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer } kind;
+    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer, Triangles } kind;
     explicit Cmd(Kind k) : kind(k) {}
     RectF rect{};
     Color color{};
@@ -88,6 +89,7 @@ class SdlRenderer : public Renderer {
     std::string text;
     int size = 0;
     std::shared_ptr<std::vector<Cmd>> inner;  // a layer's calls
+    std::shared_ptr<const std::vector<Vertex>> mesh;  // a batch of triangles (sdl_triangles.cpp)
     bool operator==(const Cmd& o) const;
   };
   // A layer's texture and the calls it was composed from.
@@ -122,6 +124,7 @@ class SdlRenderer : public Renderer {
   void ExecGradient(const RectF& r, const Color corners[4]);
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   void ExecLayer(const Cmd& c);
+  void ExecTriangles(const Cmd& c);
   bool Compose(Layer& layer, const Cmd& c);
   // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
   bool Shows(const Layer& layer, const Cmd& c) const;

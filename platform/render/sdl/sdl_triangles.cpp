@@ -1,0 +1,68 @@
+// Batches of triangles (particles, trails) on the SDL renderer: one
+// SDL_RenderGeometry call each, so a few thousand particles cost one draw.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sdl/sdl_renderer.h"
+
+namespace pouty {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+}  // namespace
+
+void SdlRenderer::DrawTriangles(const Picture* picture, const Vertex* v, size_t n) {
+  n -= n % 3;
+  if (!begun_ || n == 0) return;
+  Cmd c(Cmd::Kind::Triangles);
+  float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+  for (size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  // One pixel more each side for the edge pixels the rasteriser touches.
+  c.rect = {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+  if (picture) {
+    c.picture = picture->shared_from_this();
+    // Rasterised at the largest size one triangle pair covers on screen.
+    float side = 1;
+    for (size_t i = 0; i + 2 < n; i += 3)
+      side = std::max({side, std::fabs(v[i + 2].position.x - v[i].position.x),
+                       std::fabs(v[i + 2].position.y - v[i].position.y)});
+    c.size = static_cast<int>(std::ceil(side));
+  }
+  c.mesh = std::make_shared<const std::vector<Vertex>>(v, v + n);
+  Out().push_back(std::move(c));
+}
+
+void SdlRenderer::ExecTriangles(const Cmd& c) {
+  SDL_Texture* tex = nullptr;
+  const Cached* cached = nullptr;
+  if (c.picture) {
+    cached = PictureTexture(*c.picture, c.size, c.size);
+    if (!cached) {
+      if (composing_ && !pending_.empty()) incomplete_ = true;
+      return;
+    }
+    tex = cached->tex;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  std::vector<SDL_Vertex> out;
+  out.reserve(c.mesh->size());
+  for (const Vertex& v : *c.mesh) {
+    SDL_FRect p = Flip(RectF(v.position.x, v.position.y, 0, 0));
+    SDL_Vertex s{{p.x, p.y}, {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)}, {0, 0}};
+    if (cached) {
+      // The texture keeps only the visible part of the picture.
+      const SDL_Rect& k = cached->content;
+      s.tex_coord.x = (v.uv.x * static_cast<float>(cached->w) - static_cast<float>(k.x)) / static_cast<float>(k.w);
+      s.tex_coord.y =
+          ((1 - v.uv.y) * static_cast<float>(cached->h) - static_cast<float>(k.y)) / static_cast<float>(k.h);
+    }
+    out.push_back(s);
+  }
+  SDL_RenderGeometry(r_, tex, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+}  // namespace pouty
