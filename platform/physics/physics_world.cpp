@@ -413,4 +413,13 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius) {
   return all.empty() ? nullptr : all.front();
 }
 
+std::vector<Collider2D*> PhysicsWorld::PickAll(Vector2 p) {
+  auto hits = OverlapPointAll(p);
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) {
+    return a->transform().position().z < b->transform().position().z;
+  });
+  return hits;
+}
+
 }  // namespace pouty
