@@ -235,3 +235,22 @@ TEST_F(PhysicsTest, PickingFindsShapesAddedThisFrameNearestFirst) {
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST_F(PhysicsTest, AShapeKeptThroughASceneChangeStaysInTheWorld) {
+  engine.RegisterScene("Next", [](Scene&) {});
+  GameObject* keeper = Wall("Keeper", {0, 0}, {1, 1});
+  Wall("Left", {5, 0}, {1, 1});
+  engine.DontDestroyOnLoad(keeper);
+  Steps(1);
+  engine.LoadScene("Next");
+  Steps(1);
+  EXPECT_EQ(world.OverlapPoint({5, 0}), nullptr);
+  ASSERT_NE(world.OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(world.OverlapPoint({0, 0})->gameObject(), keeper);
+}
+
+}  // namespace
+}  // namespace pouty
