@@ -4,6 +4,7 @@
 #include "story/change_balance.h"
 #include "story/load_game_variable.h"
 #include "story/open_menu_page.h"
+#include "story/play_sound.h"
 #include "story/save_game_variable.h"
 #include "story/set_camera_size.h"
 #include "story/set_menu_page_size.h"
@@ -33,6 +34,8 @@ void RegisterGameStoryCommands() {
       {"SetMenuPageSize", "Scripting", "SetMenuPageSize", "Set Menu Stalker Page Size", {}, {}});
   Flowchart::RegisterCommand<SetCameraSize>(
       {"SetCameraSize", "Camera", "Set Camera Size", "Set camera orthographic size", {}, {}});
+  Flowchart::RegisterCommand<PlaySound>(
+      {"PlaySound", "Audio", "Play Sound", "Plays a sound once and continues at once", {}, {}});
 }
 
 }  // namespace pouty

@@ -7,6 +7,7 @@
 //   OpenMenuPage       {page: int or $var}       page of the choice menu
 //   SetMenuPageSize    {newPageSize: int or $var}
 //   SetCameraSize      {newSize: float, camera: object path (default: main)}
+//   PlaySound          {clip: path, volume: float or $var, source: object path}
 #pragma once
 
 namespace pouty {
