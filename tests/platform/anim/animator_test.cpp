@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "platform/anim/animation.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/paths.h"
+#include "platform/io/durable_file.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
@@ -233,6 +237,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "    transitions:\n      - {from: S, to: Gone, exitTime: 1}\n",
                 "no state 'Gone'", 6}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST(ShippedAnimations, EveryFileInContentLoads) {
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(Paths::ContentDir() / "anim")) {
+    if (e.path().extension() != ".yaml") continue;
+    ++files;
+    Diagnostics diag;
+    std::string text = *ReadWholeFile(e.path());
+    AnimationSet set = AnimationLibrary::Parse(text, e.path().filename().string(), diag);
+    EXPECT_TRUE(diag.ok()) << diag.Format();
+    EXPECT_FALSE(set.clips.empty()) << e.path();
+  }
+  EXPECT_GT(files, 0);
+}
 
 }  // namespace
 }  // namespace pouty
