@@ -9,6 +9,29 @@ namespace pouty {
 
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+void ClampToTexture(SDL_Vertex* t) {
+  bool inside = true;
+  for (int i = 0; i < 3; ++i)
+    inside = inside && t[i].tex_coord.x >= 0 && t[i].tex_coord.x <= 1 && t[i].tex_coord.y >= 0 && t[i].tex_coord.y <= 1;
+  if (inside) return;
+  // position = p0 + (uv - uv0) * M, from the triangle's two edges.
+  float du1 = t[1].tex_coord.x - t[0].tex_coord.x, dv1 = t[1].tex_coord.y - t[0].tex_coord.y;
+  float du2 = t[2].tex_coord.x - t[0].tex_coord.x, dv2 = t[2].tex_coord.y - t[0].tex_coord.y;
+  float det = du1 * dv2 - du2 * dv1;
+  SDL_FPoint p0 = t[0].position, e1{t[1].position.x - p0.x, t[1].position.y - p0.y},
+             e2{t[2].position.x - p0.x, t[2].position.y - p0.y};
+  SDL_FPoint uv0 = t[0].tex_coord;
+  for (int i = 0; i < 3; ++i) {
+    SDL_FPoint c{std::clamp(t[i].tex_coord.x, 0.f, 1.f), std::clamp(t[i].tex_coord.y, 0.f, 1.f)};
+    if (std::fabs(det) > 1e-12f) {
+      float du = c.x - uv0.x, dv = c.y - uv0.y;
+      float a = (du * dv2 - du2 * dv) / det, b = (du1 * dv - du * dv1) / det;
+      t[i].position = {p0.x + a * e1.x + b * e2.x, p0.y + a * e1.y + b * e2.y};
+    }
+    t[i].tex_coord = c;
+  }
+}
 }  // namespace
 
 void SdlRenderer::DrawTriangles(const Picture* picture, const Vertex* v, size_t n) {
@@ -62,6 +85,12 @@ void SdlRenderer::ExecTriangles(const Cmd& c) {
     }
     out.push_back(s);
   }
+  // SDL takes texture coordinates in 0..1 only, and the cut-down texture
+  // puts a picture's transparent margin outside that: pull each corner in
+  // to the texture's edge along its triangle's own mapping, which leaves
+  // what shows of the picture where it was.
+  if (cached)
+    for (size_t i = 0; i + 2 < out.size(); i += 3) ClampToTexture(&out[i]);
   SDL_RenderGeometry(r_, tex, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 

@@ -139,5 +139,40 @@ TEST_F(SdlLayerTest, APictureKeptInPartDrawsWhereTheWholeOneWould) {
   }
 }
 
+// Particles and trails: triangles land where their vertices say (y up),
+// in their colours, sample their picture, and look the same inside a layer.
+TEST_F(SdlLayerTest, TrianglesLandWhereTheirVerticesSay) {
+  auto quad = [](RectF r, Color c, std::vector<Vertex>& out) {
+    Vertex bl{{r.x, r.y}, c, {0, 0}}, tl{{r.x, r.yMax()}, c, {0, 1}}, tr{{r.xMax(), r.yMax()}, c, {1, 1}},
+        br{{r.xMax(), r.y}, c, {1, 0}};
+    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+  };
+  std::vector<Vertex> plain, dotted;
+  quad({20, 10, 40, 30}, Color{1, 0, 0, 1}, plain);
+  quad({100, 60, 40, 40}, Color{0, 0, 1, 1}, dotted);
+  PictureRef dot = Svg("<circle cx='32' cy='32' r='16' fill='#ffffff'/>");
+  auto draw = [&](bool layer) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    if (layer) renderer->BeginLayer({0, 0, 160, 120});
+    renderer->DrawTriangles(nullptr, plain.data(), plain.size());
+    renderer->DrawTriangles(dot.get(), dotted.data(), dotted.size());
+    if (layer) renderer->EndLayer();
+    return Pixels();
+  };
+  auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>((119 - y) * 160 + x)]; };
+  std::vector<uint32_t> flat = draw(false);
+  draw(false);  // the texture of the dot is ready by now
+  flat = draw(false);
+  ASSERT_EQ(flat.size(), 160u * 120u);
+  const uint32_t backdrop = at(flat, 5, 5);
+  EXPECT_LE(Difference(at(flat, 40, 25), 0xffff0000), 2) << "inside the red quad";
+  EXPECT_LE(Difference(at(flat, 40, 50), backdrop), 2) << "above it";
+  EXPECT_LE(Difference(at(flat, 120, 80), 0xff0000ff), 8) << "the dot's centre, tinted blue: " << std::hex << at(flat, 120, 80);
+  EXPECT_LE(Difference(at(flat, 103, 63), backdrop), 8) << "the dot's transparent corner";
+  std::vector<uint32_t> layered = draw(true);
+  for (int y : {25, 80})
+    for (int x : {40, 103, 120}) EXPECT_LE(Difference(at(layered, x, y), at(flat, x, y)), 3) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace pouty
