@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/bench_window.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
@@ -33,34 +34,6 @@
 
 namespace pouty {
 namespace {
-
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<SdlRenderer> renderer;
-  bool Open() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    window = SDL_CreateWindow("bench", 0, 0, 1280, 720, 0);
-    std::string err;
-    const char* driver = std::getenv("POUTY_RENDER_DRIVER");
-    sdl = window ? SdlRenderer::CreateFor(window, false, driver ? driver : "", &err) : nullptr;
-    SDL_RendererInfo info;
-    if (sdl && SDL_GetRendererInfo(sdl, &info) == 0) std::fprintf(stderr, "renderer: %s\n", info.name);
-    std::string font = FontLocator::Find(&err);
-    if (!sdl || font.empty()) return false;
-    renderer = std::make_unique<SdlRenderer>(sdl, font);
-    int w, h;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
-    Screen::Set(w, h);
-    return true;
-  }
-  ~Window() {
-    renderer.reset();
-    if (sdl) SDL_DestroyRenderer(sdl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-};
 
 // Walks in a circle, so the camera never rests.
 struct Circler : Component {
@@ -97,7 +70,7 @@ GameObject* Walker(Scene& scene, const AnimatorControllerRef& ctl, Vector2 at) {
 }
 
 void BM_HouseWithWalkers(benchmark::State& state) {
-  Window win;
+  BenchWindow win;
   if (!win.Open()) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
