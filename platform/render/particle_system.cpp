@@ -15,7 +15,11 @@ void ParticleSystem::Start() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() { emitting_ = true; }
+void ParticleSystem::Play() {
+  emitting_ = true;
+  elapsed_ = 0;
+  if (burst > 0) Emit(burst);
+}
 
 void ParticleSystem::Stop() {
   emitting_ = false;
@@ -59,6 +63,16 @@ void ParticleSystem::Simulate(float dt) {
     ++i;
   }
   if (!emitting_) return;
+  if (!looping) {
+    // Only the part of this step inside the duration emits.
+    float left = duration - elapsed_;
+    elapsed_ += dt;
+    if (left <= 0) {
+      Stop();
+      return;
+    }
+    dt = std::min(dt, left);
+  }
   owed_ += rate * dt;
   int n = static_cast<int>(owed_);
   owed_ -= static_cast<float>(n);

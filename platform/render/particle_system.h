@@ -8,7 +8,9 @@
 // `fadeOut` part of its life. Particles live in world space: moving the
 // emitter leaves them where they were born.
 //
-// `playOnAwake` starts it before its first frame. Play starts emitting; Stop ends emitting and lets the live ones finish;
+// `playOnAwake` starts it before its first frame. Play throws `burst`
+// particles at once and starts emitting, for good or, unless `looping`, for
+// `duration` seconds (a puff of smoke: a burst, a short or no rate, no loop); Stop ends emitting and lets the live ones finish;
 // Clear removes them at once; Emit adds a burst now. All particles of a
 // system are drawn in one batch of triangles, in the picture when one is set.
 #pragma once
@@ -37,6 +39,9 @@ class ParticleSystem : public WorldDrawable {
   Vector2 gravity{0, 0};            // world units a second squared
   float fadeOut = 0.5f;             // share of the life over which alpha falls to 0
   int maxParticles = 4000;
+  int burst = 0;                    // particles thrown at once by Play
+  bool looping = true;              // false: emits for `duration` seconds, then stops
+  float duration = 5;
   bool playOnAwake = true;
   PictureRef picture;               // a soft dot; plain squares without
 
@@ -70,6 +75,7 @@ class ParticleSystem : public WorldDrawable {
   mutable std::vector<Vertex> vertices_;
   bool emitting_ = false;
   float owed_ = 0;  // fraction of a particle carried to the next frame
+  float elapsed_ = 0;  // seconds emitted since Play
 };
 
 }  // namespace pouty

@@ -81,6 +81,25 @@ TEST_F(WorldEffects, ParticlesLiveTheirLifetimeAndStopWhenTold) {
   EXPECT_EQ(fx->particleCount(), 0);
 }
 
+TEST_F(WorldEffects, AOneShotEmitterBurstsEmitsForItsDurationAndStops) {
+  auto* smoke = engine.scene().Create("Smoke")->AddComponent<ParticleSystem>();
+  smoke->playOnAwake = false;
+  smoke->looping = false;
+  smoke->duration = 0.5f;
+  smoke->rate = 40;
+  smoke->burst = 12;
+  smoke->lifetime = {3, 3};
+  engine.RunFrames(1);
+  smoke->Play();
+  EXPECT_EQ(smoke->particleCount(), 12);
+  engine.RunSeconds(1);
+  EXPECT_NEAR(smoke->particleCount(), 12 + 20, 1) << "half a second at 40 a second";
+  EXPECT_FALSE(smoke->isEmitting());
+  EXPECT_TRUE(smoke->isPlaying()) << "its particles still live";
+  smoke->Play();  // played again: another puff
+  EXPECT_NEAR(smoke->particleCount(), 12 + 20 + 12, 1);
+}
+
 TEST_F(WorldEffects, ParticlesStayWhereTheyWereBornAndFall) {
   GameObject* o = engine.scene().Create("Smoke");
   auto* fx = o->AddComponent<ParticleSystem>();
