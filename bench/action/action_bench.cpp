@@ -4,7 +4,9 @@
 //                        camera following one walker so every frame is drawn
 //                        anew. Goal: 120 frames a second or more (under
 //                        8.3 ms an iteration). Needs a display: run under
-//                        xvfb-run -a. Arguments: tiles, walkers.
+//                        xvfb-run -a. Arguments: tiles, walkers, whether
+//                        they animate.
+//   BM_HouseWithWalkersHeadless  the same frames on the null renderer.
 //   BM_ParticleUpdate    2,000 live particles moved and renewed for one
 //                        frame. Goal: under 1 ms an iteration.
 #include <SDL.h>
@@ -25,7 +27,7 @@
 #include "platform/engine/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_follow.h"
-#include "platform/render/font_locator.h"
+#include "platform/render/null/null_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/picture_atlas.h"
 #include "platform/render/render_system.h"
@@ -69,6 +71,36 @@ GameObject* Walker(Scene& scene, const AnimatorControllerRef& ctl, Vector2 at) {
   return w;
 }
 
+// The house, the walkers and a camera that follows a point circling the
+// middle of the house (the walkers walk in place around it).
+void BuildHouse(Scene& scene, int tiles, int walkers, bool animate) {
+  const int columns = 100;
+  PictureRef sheet = Picture::Load("art/action/tiles.svg");
+  sheet->pixelsPerUnit = 64;
+  PictureAtlas atlas(sheet, 4, 2);
+  Random::Seed(3);
+  GameObject* house = scene.Create("House");
+  for (int i = 0; i < tiles; ++i) {
+    GameObject* t = house->CreateChild("Tile");
+    t->transform.localPosition = {static_cast<float>(i % columns), static_cast<float>(i / columns), 0};
+    auto* s = t->AddComponent<SpriteRenderer>();
+    atlas.Show(*s, Random::Range(0, 8));
+  }
+  auto set = AnimationLibrary::Load("anim/walker.yaml");
+  AnimatorControllerRef ctl = set->Controller("Walker");
+  Vector2 middle{columns / 2.f, static_cast<float>(tiles / columns) / 2.f};
+  GameObject* lead = scene.Create("Lead");
+  lead->AddComponent<Circler>()->centre = middle;
+  for (int i = 0; i < walkers; ++i) {
+    GameObject* w = Walker(scene, ctl, middle + Vector2(static_cast<float>(i % 5) * 1.5f - 3, static_cast<float>(i / 5) * 1.5f - 3));
+    if (!animate) w->GetComponent<Animator>()->SetEnabled(false);
+  }
+  GameObject* cam = scene.Create("Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<Camera>()->orthographicSize = 5;
+  cam->AddComponent<CameraFollow>()->target = lead;
+}
+
 void BM_HouseWithWalkers(benchmark::State& state) {
   BenchWindow win;
   if (!win.Open()) {
@@ -81,37 +113,7 @@ void BM_HouseWithWalkers(benchmark::State& state) {
     RenderSystem render;
     engine.AddSystem(&render);
     render.sortAxis = {0, 1};
-    Scene& scene = engine.scene();
-    const int tiles = static_cast<int>(state.range(0)), walkers = static_cast<int>(state.range(1));
-    const int columns = 100;
-    PictureRef sheet = Picture::Load("art/action/tiles.svg");
-    sheet->pixelsPerUnit = 64;
-    PictureAtlas atlas(sheet, 4, 2);
-    Random::Seed(3);
-    GameObject* house = scene.Create("House");
-    for (int i = 0; i < tiles; ++i) {
-      GameObject* t = house->CreateChild("Tile");
-      t->transform.localPosition = {static_cast<float>(i % columns), static_cast<float>(i / columns), 0};
-      auto* s = t->AddComponent<SpriteRenderer>();
-      atlas.Show(*s, Random::Range(0, 8));
-      s->sortingOrder = 0;
-    }
-    auto set = AnimationLibrary::Load("anim/walker.yaml");
-    AnimatorControllerRef ctl = set->Controller("Walker");
-    Vector2 middle{columns / 2.f, tiles / columns / 2.f};
-    // The camera follows a point that circles the middle of the house; the
-    // walkers walk in place around it.
-    GameObject* lead = scene.Create("Lead");
-    lead->AddComponent<Circler>()->centre = middle;
-    for (int i = 0; i < walkers; ++i) {
-      GameObject* w = Walker(scene, ctl, middle + Vector2(static_cast<float>(i % 5) * 1.5f - 3, static_cast<float>(i / 5) * 1.5f - 3));
-      if (state.range(2) == 0) w->GetComponent<Animator>()->SetEnabled(false);
-    }
-    GameObject* cam = scene.Create("Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>()->orthographicSize = 5;
-    auto* follow = cam->AddComponent<CameraFollow>();
-    follow->target = lead;
+    BuildHouse(engine.scene(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     engine.Step(1.0 / 60);  // first frame: rasterise the pictures
     win.renderer->Present();
     for (auto _ : state) {
@@ -125,6 +127,27 @@ void BM_HouseWithWalkers(benchmark::State& state) {
 // Arguments: tiles, walkers, whether the walkers animate.
 BENCHMARK(BM_HouseWithWalkers)->Args({5000, 20, 1})->Args({5000, 0, 0})->Args({5000, 20, 0})->Args({0, 20, 1})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The same frames on the null renderer: what the engine, the animators and
+// the sorting cost without any pixels (under Xvfb the software rasteriser
+// dominates the window runs).
+void BM_HouseWithWalkersHeadless(benchmark::State& state) {
+  NullRenderer null(1280, 720);
+  Screen::Set(1280, 720);
+  Renderer::Install(&null);
+  {
+    Engine engine;
+    RenderSystem render;
+    engine.AddSystem(&render);
+    render.sortAxis = {0, 1};
+    BuildHouse(engine.scene(), 5000, 20, true);
+    engine.Step(1.0 / 60);
+    for (auto _ : state) engine.Step(1.0 / 120);
+    state.counters["drawn"] = static_cast<double>(null.calls().size());
+  }
+  Renderer::Install(nullptr);
+}
+BENCHMARK(BM_HouseWithWalkersHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_ParticleUpdate(benchmark::State& state) {
   Engine engine;
