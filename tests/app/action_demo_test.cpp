@@ -8,6 +8,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/null/null_renderer.h"
 
 namespace pouty {
@@ -64,6 +66,18 @@ TEST_F(ActionDemo, WallsStopTheWalker) {
   EXPECT_LT(y, 3.2f);
   engine.RunSeconds(1);
   EXPECT_EQ(At().y, y);
+}
+
+TEST_F(ActionDemo, ATapOnTheWalkerThrowsSparks) {
+  auto* sparks = engine.scene().Find("ActionDemo/Walker/Sparks")->GetComponent<ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_EQ(sparks->particleCount(), 0);
+  Vector3 p = Camera::main()->WorldToScreenPoint(At());
+  Input::QueuePointerDown({p.x, p.y}, 0);
+  engine.RunFrames(1);
+  Input::QueuePointerUp({p.x, p.y}, 0);
+  engine.RunFrames(1);
+  EXPECT_GT(sparks->particleCount(), 0);
 }
 
 }  // namespace
