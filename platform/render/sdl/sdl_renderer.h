@@ -17,6 +17,9 @@
 // stay the same: a puppet that breathes costs one texture a frame, and its
 // parts are drawn again only when one of them changes (a blink, a mouth).
 //
+// Plain copies of one texture in a row (tiles of one atlas sheet) go to SDL
+// as one batch of geometry.
+//
 // Large SVG pictures are rasterised on a worker thread (plain pixel work,
 // no SDL state), so a full-screen backdrop does not hold up the first
 // frame: until it is ready nothing is drawn in its place. Screenshots wait
@@ -75,6 +78,8 @@ class SdlRenderer : public Renderer {
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
+  // Batches of picture copies sent to SDL so far.
+  long batchesSent() const { return batchesSent_; }
 
  private:
   struct Cmd {
@@ -125,6 +130,11 @@ class SdlRenderer : public Renderer {
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   void ExecLayer(const Cmd& c);
   void ExecTriangles(const Cmd& c);
+  // Plain picture copies of one texture in a row go to SDL as one batch of
+  // geometry (a house of tiles from one sheet: one draw, not thousands);
+  // any other command, a texture change or the end of a pass sends it.
+  void Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& dst, Color tint);
+  void FlushBatch();
   bool Compose(Layer& layer, const Cmd& c);
   // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
   bool Shows(const Layer& layer, const Cmd& c) const;
@@ -166,6 +176,10 @@ class SdlRenderer : public Renderer {
   float flipHeight_ = 0;
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
+  SDL_Texture* batchTex_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  long batchesSent_ = 0;
   bool fontFailed_ = false;
 };
 

@@ -1,5 +1,6 @@
-// Batches of triangles (particles, trails) on the SDL renderer: one
-// SDL_RenderGeometry call each, so a few thousand particles cost one draw.
+// Batches on the SDL renderer: triangles (particles, trails) and runs of
+// plain picture copies of one texture (tiles), one SDL_RenderGeometry call
+// each, so a few thousand particles or tiles cost one draw.
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +93,37 @@ void SdlRenderer::ExecTriangles(const Cmd& c) {
   if (cached)
     for (size_t i = 0; i + 2 < out.size(); i += 3) ClampToTexture(&out[i]);
   SDL_RenderGeometry(r_, tex, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+void SdlRenderer::Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& g, Color tint) {
+  if (tex != batchTex_) FlushBatch();
+  batchTex_ = tex;
+  const float u0 = static_cast<float>(part.x) / static_cast<float>(texW);
+  const float u1 = static_cast<float>(part.x + part.w) / static_cast<float>(texW);
+  const float v0 = static_cast<float>(part.y) / static_cast<float>(texH);
+  const float v1 = static_cast<float>(part.y + part.h) / static_cast<float>(texH);
+  const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+  const int at = static_cast<int>(batchVertices_.size());
+  batchVertices_.push_back({{g.x, g.y}, c, {u0, v0}});
+  batchVertices_.push_back({{g.x + g.w, g.y}, c, {u1, v0}});
+  batchVertices_.push_back({{g.x + g.w, g.y + g.h}, c, {u1, v1}});
+  batchVertices_.push_back({{g.x, g.y + g.h}, c, {u0, v1}});
+  for (int i : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(at + i);
+}
+
+void SdlRenderer::FlushBatch() {
+  if (!batchTex_) return;
+  if (!batchIndices_.empty()) {
+    // The tint is in the vertices.
+    SDL_SetTextureColorMod(batchTex_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTex_, 255);
+    SDL_RenderGeometry(r_, batchTex_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++batchesSent_;
+  }
+  batchTex_ = nullptr;
+  batchVertices_.clear();
+  batchIndices_.clear();
 }
 
 }  // namespace pouty

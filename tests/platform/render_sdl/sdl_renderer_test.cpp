@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/picture_atlas.h"
 #include "platform/render/sdl/sdl_renderer.h"
 
 namespace pouty {
@@ -172,6 +173,42 @@ TEST_F(SdlLayerTest, TrianglesLandWhereTheirVerticesSay) {
   std::vector<uint32_t> layered = draw(true);
   for (int y : {25, 80})
     for (int x : {40, 103, 120}) EXPECT_LE(Difference(at(layered, x, y), at(flat, x, y)), 3) << x << "," << y;
+}
+
+// Tiles of one sheet go to SDL as one batch, each showing its own cell in
+// its own tint; a rotated copy in between splits the run and keeps its tint.
+TEST_F(SdlLayerTest, AtlasTilesDrawAsOneBatchInTheirCellsAndTints) {
+  PictureRef sheet = Svg("<rect width='32' height='32' fill='#ff0000'/><rect x='32' width='32' height='32' fill='#00ff00'/>"
+                         "<rect y='32' width='32' height='32' fill='#0000ff'/><rect x='32' y='32' width='32' height='32' fill='#ffffff'/>");
+  PictureAtlas atlas(sheet, 2, 2);
+  auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>((119 - y) * 160 + x)]; };
+  auto frame = [&](bool rotatedBetween) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    for (int cell = 0; cell < 4; ++cell) {
+      DrawOptions o;
+      o.source = atlas.Cell(cell);
+      Color tint = cell == 3 ? Color{1, 1, 0, 1} : Color::White();
+      renderer->DrawPicture(*sheet, {10.f + 36 * static_cast<float>(cell), 10, 32, 32}, tint, o);
+      if (rotatedBetween && cell == 1) {
+        DrawOptions r = o;
+        r.rotation = 90;
+        renderer->DrawPicture(*sheet, {60, 70, 32, 32}, Color{1, 0, 1, 1}, r);
+      }
+    }
+    return Pixels();
+  };
+  long before = renderer->batchesSent();
+  std::vector<uint32_t> px = frame(false);
+  ASSERT_EQ(px.size(), 160u * 120u);
+  EXPECT_EQ(renderer->batchesSent() - before, 1);
+  const uint32_t want[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00};
+  for (int cell = 0; cell < 4; ++cell)
+    EXPECT_LE(Difference(at(px, 26 + 36 * cell, 26), want[cell]), 2) << "cell " << cell << std::hex << " " << at(px, 26 + 36 * cell, 26);
+  before = renderer->batchesSent();
+  px = frame(true);
+  EXPECT_EQ(renderer->batchesSent() - before, 2);
+  EXPECT_LE(Difference(at(px, 76, 86), 0xff000000), 2) << "the rotated green cell tinted magenta: black";
+  EXPECT_LE(Difference(at(px, 26 + 36 * 3, 26), 0xffffff00), 2);
 }
 
 }  // namespace
