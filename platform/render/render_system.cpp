@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -19,8 +20,6 @@ struct RenderSystem::Item {
 
 namespace {
 
-RenderSystem* g_current = nullptr;
-
 using Item = RenderSystem::Item;
 
 void Collect(const GameObject* o, Vector2 axis, std::vector<Item>& out) {
@@ -37,11 +36,11 @@ void Collect(const GameObject* o, Vector2 axis, std::vector<Item>& out) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() : previous_(g_current) { g_current = this; }
+RenderSystem::RenderSystem() { CurrentInstance<RenderSystem>::Enter(this); }
 RenderSystem::~RenderSystem() {
-  if (g_current == this) g_current = previous_;
+  CurrentInstance<RenderSystem>::Leave(this);
 }
-RenderSystem* RenderSystem::Current() { return g_current; }
+RenderSystem* RenderSystem::Current() { return CurrentInstance<RenderSystem>::Get(); }
 
 void RenderSystem::Draw() {
   Renderer* r = Renderer::Current();

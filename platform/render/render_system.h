@@ -35,7 +35,6 @@ class RenderSystem : public EngineSystem {
   std::vector<Item> items_;  // kept between frames so drawing allocates nothing
   bool drawing_ = true;
   long frames_ = 0;
-  RenderSystem* previous_ = nullptr;
 };
 
 }  // namespace pouty
