@@ -62,6 +62,10 @@ class EngineSystem {
   // through the change (Engine::DontDestroyOnLoad) are already in the new
   // scene and keep their place in the system.
   virtual void OnSceneUnloaded() {}
+  // Application events reach systems after every component has had them, so
+  // what the components saved there can be sent on (the services' flush).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
 };
 
 struct TimeState {
