@@ -8,6 +8,7 @@
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
+#include "minigames/puzzles/memory/memory_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -176,6 +177,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
+  BuildMemoryScreen(games, Flowchart::Find(scene, "memory"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

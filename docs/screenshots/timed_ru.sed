@@ -1,0 +1,4 @@
+s/Internet's down again? And your clock's lying. Fine, we'll play the old-fashioned way./Интернет опять отвалился? И часы у тебя врут. Ладно, играем по старинке./
+s/"Find the pairs"/"Найди пару"/
+s/I'll show you the cards for four seconds. Then find the pairs; you've got a minute./Карточки покажу на четыре секунды. Потом ищи пары — у тебя минута./
+s/"Give up"/"Сдаться"/
