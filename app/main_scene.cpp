@@ -9,6 +9,7 @@
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/memory/memory_screen.h"
+#include "minigames/puzzles/math_quiz/math_quiz_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -178,6 +179,7 @@ void BuildMainScene(Scene& scene) {
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
   BuildMemoryScreen(games, Flowchart::Find(scene, "memory"));
+  BuildMathQuizScreen(games, Flowchart::Find(scene, "math_quiz"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

@@ -2,3 +2,5 @@ s/Internet's down again? And your clock's lying. Fine, we'll play the old-fashio
 s/"Find the pairs"/"Найди пару"/
 s/I'll show you the cards for four seconds. Then find the pairs; you've got a minute./Карточки покажу на четыре секунды. Потом ищи пары — у тебя минута./
 s/"Give up"/"Сдаться"/
+s/"Mental maths"/"Устный счёт"/
+s/Sums in your head, against the clock. A right answer is five more seconds; three mistakes and it's over./Считаем в уме, на время. Верный ответ — плюс пять секунд, три ошибки — и конец игры./
