@@ -10,6 +10,7 @@
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/memory/memory_screen.h"
 #include "minigames/puzzles/math_quiz/math_quiz_screen.h"
+#include "minigames/puzzles/magic_square/magic_square_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -180,6 +181,7 @@ void BuildMainScene(Scene& scene) {
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
   BuildMemoryScreen(games, Flowchart::Find(scene, "memory"));
   BuildMathQuizScreen(games, Flowchart::Find(scene, "math_quiz"));
+  BuildMagicSquareScreen(games, Flowchart::Find(scene, "magic_square"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

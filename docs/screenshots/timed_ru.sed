@@ -4,3 +4,8 @@ s/I'll show you the cards for four seconds. Then find the pairs; you've got a mi
 s/"Give up"/"Сдаться"/
 s/"Mental maths"/"Устный счёт"/
 s/Sums in your head, against the clock. A right answer is five more seconds; three mistakes and it's over./Считаем в уме, на время. Верный ответ — плюс пять секунд, три ошибки — и конец игры./
+s/"Show me a trick"/"Покажи фокус"/
+s/A trick. Think of any two-digit number. Say, 47. Don't tell me!/Фокус. Загадай любое двузначное число. Например, 47. Не говори мне!/
+s/Now take both its digits away from it: 47 − 4 − 7. Find the answer in the table and remember its symbol./Теперь вычти из него обе его цифры: 47 − 4 − 7. Найди ответ в таблице и запомни символ./
+s/"Got it"/"Готово"/
+s/"Pure luck"/"Случайность"/
