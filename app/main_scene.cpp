@@ -11,6 +11,7 @@
 #include "minigames/puzzles/memory/memory_screen.h"
 #include "minigames/puzzles/math_quiz/math_quiz_screen.h"
 #include "minigames/puzzles/magic_square/magic_square_screen.h"
+#include "minigames/puzzles/eyes/eyes_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -182,6 +183,7 @@ void BuildMainScene(Scene& scene) {
   BuildMemoryScreen(games, Flowchart::Find(scene, "memory"));
   BuildMathQuizScreen(games, Flowchart::Find(scene, "math_quiz"));
   BuildMagicSquareScreen(games, Flowchart::Find(scene, "magic_square"));
+  BuildEyesScreen(games, Flowchart::Find(scene, "eyes"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

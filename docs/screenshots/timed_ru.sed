@@ -9,3 +9,5 @@ s/A trick. Think of any two-digit number. Say, 47. Don't tell me!/Фокус. З
 s/Now take both its digits away from it: 47 − 4 − 7. Find the answer in the table and remember its symbol./Теперь вычти из него обе его цифры: 47 − 4 − 7. Найди ответ в таблице и запомни символ./
 s/"Got it"/"Готово"/
 s/"Pure luck"/"Случайность"/
+s/"Sharp eyes"/"Зоркий глаз"/
+s/One tile is a little lighter than the rest. Find it before time runs out. One miss and it's over./Одна плитка чуть светлее остальных. Найди её, пока не вышло время. Промах — конец./

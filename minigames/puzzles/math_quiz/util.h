@@ -1,9 +1,11 @@
-// Util: the quiz's shuffle over the engine's standard-library generator
-// (Random::Std()), which --seed and tests seed, so a seeded run deals the
-// same answer rows.
+// Util: the quiz's shuffle. It draws from the engine's Random, which --seed
+// and tests seed; not from a second generator, because the masked numbers
+// draw their masks from the standard one (Random::Std) whenever one is made
+// anywhere in the scene, and a seeded run would then deal differently each
+// time a screen gained a score.
 #pragma once
 
-#include <random>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,6 @@ namespace pouty {
 
 class Util {
  public:
-  static std::mt19937& Random();
   // A uniform index in [0, n), n > 0.
   static int Below(int n);
 
