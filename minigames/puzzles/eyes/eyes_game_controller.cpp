@@ -4,10 +4,7 @@
 #include <charconv>
 
 #include "minigames/puzzles/reward_table.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
@@ -17,7 +14,6 @@
 
 namespace pouty {
 namespace {
-constexpr double END_WAIT = 0.5;
 constexpr float POP_SCALE = 0.9f;
 }  // namespace
 
@@ -29,19 +25,10 @@ std::string EyesGameController::TimerText(float seconds) {
 }
 
 void EyesGameController::Awake() {
-  if (GameField.empty()) {
-    Log::Error(Cat(name(), ": the eyes game has no tiles; the screen stays inert"));
-    inert_ = true;
-    return;
-  }
-  for (size_t i = 0; i < GameField.size(); ++i) {
-    Button* b = GameField[i] ? GameField[i]->gameObject()->GetComponent<Button>() : nullptr;
-    if (!b) {
-      Log::Error(Cat(name(), ": tile ", i, " is missing or has no button; the screen stays inert"));
-      inert_ = true;
-      return;
-    }
-  }
+  if (GameField.empty()) return Refuse("the eyes game has no tiles");
+  for (size_t i = 0; i < GameField.size(); ++i)
+    if (!GameField[i] || !GameField[i]->gameObject()->GetComponent<Button>())
+      return Refuse(Cat("tile ", i, " is missing or has no button"));
   for (size_t i = 0; i < GameField.size(); ++i)
     GameField[i]->gameObject()->GetComponent<Button>()->onClick.AddListener(
         [this, i] { OnCardClick(static_cast<int>(i)); });
@@ -49,19 +36,8 @@ void EyesGameController::Awake() {
   focus_.columns = Columns > 0 ? Columns : 1;
 }
 
-void EyesGameController::OnEnable() {
-  if (inert_) return;
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
-void EyesGameController::Play(const char* sound) {
-  if (Sounds) Sounds->PlayOneShot(AudioClip::Load(sound));
-}
-
 Routine EyesGameController::Restart() {
-  BeginRound();
-  ending_ = false;
+  BeginTimedRound();
   bestS_ = std::make_unique<SavedInt>(static_cast<float>(LoadBest(BEST_KEY)));
   round_ = EyesRules::NewRound(static_cast<int>(GameField.size()));
   ShowFocus();
@@ -120,25 +96,11 @@ void EyesGameController::FixedUpdate() {
 }
 
 void EyesGameController::TestEnd() {
-  if (ending_ || !EyesRules::Over(round_)) return;
-  ending_ = true;
-  gameStarted = false;
-  winner = EyesRules::Outcome(round_);
-  Play(winner == Player::Human ? "sounds/win.wav" : "sounds/lose.wav");
-  StartRoutine(EndAfterWait());
-}
-
-Routine EyesGameController::EndAfterWait() {
-  co_await Wait::Seconds(END_WAIT);
-  End();
+  if (EyesRules::Over(round_)) Finish(EyesRules::Outcome(round_));
 }
 
 void EyesGameController::Update() {
-  if (inert_) return;
-  if (Input::GetKeyDown(KeyCode::Escape)) {
-    Close(false);
-    return;
-  }
+  if (inert() || PollGiveUp()) return;
   const int before = focus_.cell;
   const bool tap = focus_.Poll();
   if (focus_.cell != before) ShowFocus();
@@ -166,7 +128,5 @@ void EyesGameController::OnEnd() {
   const int hits = round_.rightS.Value();
   if (StoreBest(BEST_KEY, "colors", bestScore(), hits)) bestS_ = std::make_unique<SavedInt>(static_cast<float>(hits));
 }
-
-void EyesGameController::OnClosed() { ending_ = true; }
 
 }  // namespace pouty

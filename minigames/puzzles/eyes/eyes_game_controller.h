@@ -17,18 +17,17 @@
 
 #include "core/saved_int.h"
 #include "minigames/puzzles/eyes/eyes_rules.h"
-#include "minigames/puzzles/keyboard/grid_focus.h"
-#include "minigames/puzzles/puzzle_game_controller.h"
+#include "minigames/puzzles/timed/grid_focus.h"
+#include "minigames/puzzles/timed/timed_puzzle_controller.h"
 #include "platform/engine/routine.h"
 
 namespace pouty {
 
-class AudioSource;
 class GameObject;
 class Image;
 class Text;
 
-class EyesGameController : public PuzzleGameController {
+class EyesGameController : public TimedPuzzleController {
  public:
   static constexpr const char* BEST_KEY = "eye-best";
 
@@ -38,13 +37,11 @@ class EyesGameController : public PuzzleGameController {
   Text* Timer = nullptr;
   Text* Score = nullptr;
   Text* BestScore = nullptr;
-  AudioSource* Sounds = nullptr;
 
   void OnCardClick(int field);
 
   const EyesRound& round() const { return round_; }
   int bestScore() const { return bestS_ ? bestS_->Value() : 0; }
-  bool inert() const { return inert_; }
   int focusedTile() const { return focus_.cell; }
 
   // The countdown as the timer shows it: the shortest decimal that reads back
@@ -52,7 +49,6 @@ class EyesGameController : public PuzzleGameController {
   static std::string TimerText(float seconds);
 
   void Awake() override;
-  void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;
   void OnGUI() override;
@@ -60,23 +56,18 @@ class EyesGameController : public PuzzleGameController {
  protected:
   int Reward(int level) override;
   void OnEnd() override;
-  void OnClosed() override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine Turn();
   Routine Pop(float seconds);
-  Routine EndAfterWait();
   void TestEnd();
   void Paint();
   void ShowFocus();
-  void Play(const char* sound);
 
   EyesRound round_;
   std::unique_ptr<SavedInt> bestS_;
   GridFocus focus_;
-  bool inert_ = false;
-  bool ending_ = false;
 };
 
 }  // namespace pouty

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "minigames/puzzles/eyes/eyes_game_controller.h"
+#include "minigames/puzzles/timed/puzzle_screen_kit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -19,33 +19,15 @@ constexpr int kColumns = 4;
 constexpr int kTiles = 16;
 constexpr float kTile = 220, kGap = 24;
 
-Text* Stat(GameObject* parent, const char* name, float x, const char* ru, const char* en) {
-  GameObject* o = parent->CreateChild(name);
-  RectOf(o)->Place({0.5f, 1}, {x, -40}, {300, 170}, {0.5f, 1});
-  ui_kit::Panel(o, ui_kit::kCream, 36);
-  GameObject* caption = o->CreateChild("Caption");
-  RectOf(caption)->Place({0.5f, 1}, {0, -14}, {280, 56}, {0.5f, 1});
-  ui_kit::Label(caption, ru, en, 38, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
-  GameObject* value = o->CreateChild("Value");
-  RectOf(value)->Place({0.5f, 0}, {0, 14}, {280, 90}, {0.5f, 0});
-  Text* t = ui_kit::Label(value, "0", 60);
-  t->wrap = false;
-  return t;
-}
-
 }  // namespace
 
 EyesGameController* BuildEyesScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
-  GameObject* screen = parent->CreateChild("EyesGame", false);
-  RectOf(screen)->Place({0.5f, 0.5f}, {0, -60}, {1060, 1560});
-  screen->AddComponent<Image>()->color = Color::Clear();
-
-  GameObject* stats = screen->CreateChild("Stats");
-  RectOf(stats)->Place({0.5f, 1}, {0, 0}, {1060, 220}, {0.5f, 1});
-  Text* timer = Stat(stats, "Timer", -350, "Время", "Time");
-  timer->fontSize = 44;  // the countdown's exact decimals need room: "10.123457"
-  Text* score = Stat(stats, "Score", 0, "Попадания", "Hits");
-  Text* best = Stat(stats, "Best", 350, "Рекорд", "Best");
+  GameObject* screen = puzzle_screen::Frame(parent, "EyesGame");
+  GameObject* stats = puzzle_screen::StatRow(screen);
+  // The countdown's exact decimals need room: "10.123457".
+  Text* timer = puzzle_screen::StatPanel(stats, "Timer", -350, "Время", "Time", 44);
+  Text* score = puzzle_screen::StatPanel(stats, "Score", 0, "Попадания", "Hits", 60);
+  Text* best = puzzle_screen::StatPanel(stats, "Best", 350, "Рекорд", "Best", 60);
 
   GameObject* board = screen->CreateChild("Board");
   RectOf(board)->Place({0.5f, 0.5f}, {0, 40}, {1050, 1050});
@@ -85,14 +67,7 @@ EyesGameController* BuildEyesScreen(GameObject* parent, Flowchart* flowchart, Re
     game->FocusMarks.push_back(mark);
   }
 
-  auto* layout = screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
-
-  GameObject* bar = screen->CreateChild("Controls");
-  RectOf(bar)->Place({0.5f, 0}, {0, 20}, {1060, 140}, {0.5f, 0});
-  Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", [game] { game->Close(false); }, true);
-  RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});
+  puzzle_screen::GiveUpButton(screen, [game] { game->Close(false); });
   return game;
 }
 

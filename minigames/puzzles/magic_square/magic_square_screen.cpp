@@ -2,13 +2,13 @@
 
 #include "minigames/puzzles/magic_square/magic_square_card.h"
 #include "minigames/puzzles/magic_square/magic_square_controller.h"
+#include "minigames/puzzles/timed/puzzle_screen_kit.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -41,9 +41,7 @@ MagicSquareCard* MakeCard(GameObject* parent) {
 }  // namespace
 
 MagicSquareController* BuildMagicSquareScreen(GameObject* parent, Flowchart* flowchart) {
-  GameObject* screen = parent->CreateChild("MagicSquare", false);
-  RectOf(screen)->Place({0.5f, 0.5f}, {0, -60}, {1060, 1560});
-  screen->AddComponent<Image>()->color = Color::Clear();
+  GameObject* screen = puzzle_screen::Frame(parent, "MagicSquare");
 
   GameObject* hint = screen->CreateChild("Hint");
   RectOf(hint)->Place({0.5f, 1}, {0, 0}, {1040, 110}, {0.5f, 1});
@@ -73,10 +71,6 @@ MagicSquareController* BuildMagicSquareScreen(GameObject* parent, Flowchart* flo
   trick->CardsContainer = RectOf(cards);
   trick->CardTemplate = MakeCard;
   trick->Symbols = kSymbols;
-
-  auto* layout = screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
 
   GameObject* bar = screen->CreateChild("Controls");
   RectOf(bar)->Place({0.5f, 0}, {0, 20}, {1060, 140}, {0.5f, 0});

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "minigames/puzzles/reward_table.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -18,7 +16,6 @@
 namespace pouty {
 namespace {
 constexpr double START_WAIT = 0.05;
-constexpr double END_WAIT = 0.5;
 
 Text* NumberText(Button* b) {
   for (GameObject* c : b->gameObject()->children())
@@ -28,18 +25,14 @@ Text* NumberText(Button* b) {
 }  // namespace
 
 void MathGameController::Awake() {
-  if (static_cast<int>(NumButtons.size()) < MathQuizRules::MIN_BUTTONS) {
-    Log::Error(Cat(name(), ": the quiz has ", NumButtons.size(), " answer buttons, at least ",
-                   MathQuizRules::MIN_BUTTONS, " are needed to show the answer; the screen stays inert"));
-    inert_ = true;
-    return;
-  }
+  if (static_cast<int>(NumButtons.size()) < MathQuizRules::MIN_BUTTONS)
+    return Refuse(Cat("the quiz has ", NumButtons.size(), " answer buttons, at least ", MathQuizRules::MIN_BUTTONS,
+                      " are needed to show the answer"));
   for (size_t i = 0; i < NumButtons.size(); ++i) {
     Text* label = NumButtons[i] ? NumberText(NumButtons[i]) : nullptr;
     if (!label) {
-      Log::Error(Cat(name(), ": answer button ", i, " is missing or has no number text; the screen stays inert"));
-      inert_ = true;
-      return;
+      labels_.clear();
+      return Refuse(Cat("answer button ", i, " is missing or has no number text"));
     }
     labels_.push_back(label);
   }
@@ -47,19 +40,9 @@ void MathGameController::Awake() {
     NumButtons[i]->onClick.AddListener([this, i] { OnNumClick(static_cast<int>(i)); });
 }
 
-void MathGameController::OnEnable() {
-  if (inert_) return;
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
-void MathGameController::Play(const char* sound) {
-  if (Sounds) Sounds->PlayOneShot(AudioClip::Load(sound));
-}
-
 Routine MathGameController::Restart() {
   bestScore_ = LoadBest(BEST_KEY);
-  BeginRound();
+  BeginTimedRound();
   round_ = MathQuizRules::NewRound(static_cast<int>(NumButtons.size()));
   time = round_.time;
   ShowTask();
@@ -88,7 +71,7 @@ void MathGameController::ShowTask() {
 // Accepted whenever the screen is shown, the 0.05 s before the start and
 // the 0.5 s after the outcome included.
 void MathGameController::OnNumClick(int num) {
-  if (inert_ || !gameObject()->activeInHierarchy()) return;
+  if (inert() || !gameObject()->activeInHierarchy()) return;
   const MathAnswer a = MathQuizRules::Answer(round_, num);
   if (a == MathAnswer::Ignored) return;
   time = round_.time;
@@ -105,15 +88,7 @@ void MathGameController::TestEnd() {
     return;
   }
   round_.decided = true;
-  gameStarted = false;
-  winner = outcome;
-  Play(outcome == Player::Human ? "sounds/win.wav" : "sounds/lose.wav");
-  StartRoutine(EndAfterWait());
-}
-
-Routine MathGameController::EndAfterWait() {
-  co_await Wait::Seconds(END_WAIT);
-  End();
+  Finish(outcome);
 }
 
 void MathGameController::FixedUpdate() {
@@ -124,11 +99,7 @@ void MathGameController::FixedUpdate() {
 }
 
 void MathGameController::Update() {
-  if (inert_) return;
-  if (Input::GetKeyDown(KeyCode::Escape)) {
-    Close(false);
-    return;
-  }
+  if (inert() || PollGiveUp()) return;
   const int keys = std::min(static_cast<int>(NumButtons.size()), 9);
   for (int i = 0; i < keys; ++i)
     if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + i))) OnNumClick(i);

@@ -15,16 +15,15 @@
 #include <vector>
 
 #include "minigames/puzzles/math_quiz/math_quiz_rules.h"
-#include "minigames/puzzles/puzzle_game_controller.h"
+#include "minigames/puzzles/timed/timed_puzzle_controller.h"
 #include "platform/engine/routine.h"
 
 namespace pouty {
 
-class AudioSource;
 class Button;
 class Text;
 
-class MathGameController : public PuzzleGameController {
+class MathGameController : public TimedPuzzleController {
  public:
   static constexpr const char* BEST_KEY = "MATH-bestScore";
 
@@ -33,16 +32,13 @@ class MathGameController : public PuzzleGameController {
   Text* Score = nullptr;
   Text* BestScore = nullptr;
   std::vector<Button*> NumButtons;  // each with its number's text among its children
-  AudioSource* Sounds = nullptr;
 
   void OnNumClick(int num);
 
   const MathQuizRound& round() const { return round_; }
   int bestScore() const { return bestScore_; }
-  bool inert() const { return inert_; }
 
   void Awake() override;
-  void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;
   void OnGUI() override;
@@ -52,17 +48,14 @@ class MathGameController : public PuzzleGameController {
   void OnEnd() override;
 
  private:
-  Routine Restart();
-  Routine EndAfterWait();
+  Routine Restart() override;
   void TestEnd();
   void ShowTask();
-  void Play(const char* sound);
 
   MathQuizRound round_;
   std::vector<Text*> labels_;
   int bestScore_ = 0;
   int taskFontSize_ = 0;  // the task's full size, before long chains shrink it
-  bool inert_ = false;
 };
 
 }  // namespace pouty

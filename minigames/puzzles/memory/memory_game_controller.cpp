@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "minigames/puzzles/reward_table.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
@@ -18,7 +15,6 @@ namespace {
 constexpr double REVEAL_STEP = 0.05;
 constexpr double REVEAL_HOLD = 4.0;
 constexpr double COMPARE_WAIT = 0.1;
-constexpr double END_WAIT = 0.5;
 }  // namespace
 
 MemoryGameCard* MemoryGameController::Card(int i) const {
@@ -28,20 +24,10 @@ MemoryGameCard* MemoryGameController::Card(int i) const {
 void MemoryGameController::Awake() {
   // A board that cannot be dealt is a scene fault: say so once and keep the
   // screen inert rather than let an empty board count as cleared.
-  if (GameField.empty()) {
-    Log::Error(Cat(name(), ": the memory board has no cards; the screen stays inert"));
-    inert_ = true;
-  }
-  for (size_t i = 0; i < GameField.size() && !inert_; ++i)
-    if (!GameField[i]) {
-      Log::Error(Cat(name(), ": card ", i, " of the memory board is missing; the screen stays inert"));
-      inert_ = true;
-    }
-  if (!inert_ && Sprites.empty()) {
-    Log::Error(Cat(name(), ": the memory board has no pictures; the screen stays inert"));
-    inert_ = true;
-  }
-  if (inert_) return;
+  if (GameField.empty()) return Refuse("the memory board has no cards");
+  for (size_t i = 0; i < GameField.size(); ++i)
+    if (!GameField[i]) return Refuse(Cat("card ", i, " of the memory board is missing"));
+  if (Sprites.empty()) return Refuse("the memory board has no pictures");
   for (size_t i = 0; i < GameField.size(); ++i) {
     MemoryGameCard* c = GameField[i];
     if (c->Button) c->Button->onClick.AddListener([this, i] { OnCardClick(static_cast<int>(i)); });
@@ -51,19 +37,8 @@ void MemoryGameController::Awake() {
   focus_.columns = Columns > 0 ? Columns : 1;
 }
 
-void MemoryGameController::OnEnable() {
-  if (inert_) return;
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
-void MemoryGameController::Play(const char* sound) {
-  if (Sounds) Sounds->PlayOneShot(AudioClip::Load(sound));
-}
-
 Routine MemoryGameController::Restart() {
-  BeginRound();
-  ending_ = false;
+  BeginTimedRound();
   std::string problem;
   board_ = MemoryRules::Deal(static_cast<int>(GameField.size()), static_cast<int>(Sprites.size()), &problem);
   if (!problem.empty()) Log::Warning(Cat(name(), ": ", problem));
@@ -141,27 +116,13 @@ void MemoryGameController::FixedUpdate() {
 }
 
 void MemoryGameController::TestEnd() {
-  if (ending_) return;
+  if (finishing()) return;
   const Player outcome = MemoryRules::EndTest(board_, partTime);
-  if (outcome == Player::None) return;
-  ending_ = true;
-  gameStarted = false;
-  winner = outcome;
-  Play(outcome == Player::Human ? "sounds/win.wav" : "sounds/lose.wav");
-  StartRoutine(EndAfterWait());
-}
-
-Routine MemoryGameController::EndAfterWait() {
-  co_await Wait::Seconds(END_WAIT);
-  End();
+  if (outcome != Player::None) Finish(outcome);
 }
 
 void MemoryGameController::Update() {
-  if (inert_) return;
-  if (Input::GetKeyDown(KeyCode::Escape)) {
-    Close(false);
-    return;
-  }
+  if (inert() || PollGiveUp()) return;
   const int before = focus_.cell;
   const bool tap = focus_.Poll();
   if (focus_.cell != before) ShowFocus();
@@ -184,7 +145,5 @@ int MemoryGameController::Reward(int level) {
   in.partTime = partTime;
   return RewardTable::Reward(PuzzleGame::Memory, winner, level, in);
 }
-
-void MemoryGameController::OnClosed() { ending_ = true; }
 
 }  // namespace pouty

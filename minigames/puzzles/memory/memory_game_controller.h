@@ -13,55 +13,46 @@
 
 #include <vector>
 
-#include "minigames/puzzles/keyboard/grid_focus.h"
+#include "minigames/puzzles/timed/grid_focus.h"
 #include "minigames/puzzles/memory/memory_game_card.h"
 #include "minigames/puzzles/memory/memory_rules.h"
-#include "minigames/puzzles/puzzle_game_controller.h"
+#include "minigames/puzzles/timed/timed_puzzle_controller.h"
 #include "platform/engine/routine.h"
 
 namespace pouty {
 
-class AudioSource;
 class Text;
 
-class MemoryGameController : public PuzzleGameController {
+class MemoryGameController : public TimedPuzzleController {
  public:
   std::vector<MemoryPicture> Sprites;     // the picture pool
   std::vector<MemoryGameCard*> GameField;  // the cards, row by row
   int Columns = 4;                         // cards a row, for the keyboard focus
   Text* Timer = nullptr;
-  AudioSource* Sounds = nullptr;
   float partTime = MemoryRules::PART_TIME;
 
   void OnCardClick(int field);
 
   const MemoryBoard& board() const { return board_; }
-  bool inert() const { return inert_; }
   int focusedCard() const { return focus_.cell; }
 
   void Awake() override;
-  void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;
   void OnGUI() override;
 
  protected:
   int Reward(int level) override;
-  void OnClosed() override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine ResolvePair();
-  Routine EndAfterWait();
   void TestEnd();
-  void Play(const char* sound);
   void ShowFocus();
   MemoryGameCard* Card(int i) const;
 
   MemoryBoard board_;
   GridFocus focus_;
-  bool inert_ = false;
-  bool ending_ = false;
 };
 
 }  // namespace pouty

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "minigames/puzzles/memory/memory_game_controller.h"
+#include "minigames/puzzles/timed/puzzle_screen_kit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 
 namespace pouty {
@@ -59,21 +59,8 @@ MemoryGameCard* MakeCard(GameObject* parent, int index) {
 }  // namespace
 
 MemoryGameController* BuildMemoryScreen(GameObject* parent, Flowchart* flowchart, RelationLevelController* relations) {
-  GameObject* screen = parent->CreateChild("Memory", false);
-  RectOf(screen)->Place({0.5f, 0.5f}, {0, -60}, {1060, 1560});
-  // Taps between the cards belong to the board, not to the room behind it.
-  screen->AddComponent<Image>()->color = Color::Clear();
-
-  GameObject* stat = screen->CreateChild("Timer");
-  RectOf(stat)->Place({0.5f, 1}, {0, -40}, {360, 170}, {0.5f, 1});
-  ui_kit::Panel(stat, ui_kit::kCream, 36);
-  GameObject* caption = stat->CreateChild("Caption");
-  RectOf(caption)->Place({0.5f, 1}, {0, -14}, {340, 56}, {0.5f, 1});
-  ui_kit::Label(caption, "Время", "Time", 38, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
-  GameObject* value = stat->CreateChild("Value");
-  RectOf(value)->Place({0.5f, 0}, {0, 14}, {340, 90}, {0.5f, 0});
-  Text* timer = ui_kit::Label(value, "60", 68);
-  timer->wrap = false;
+  GameObject* screen = puzzle_screen::Frame(parent, "Memory");
+  Text* timer = puzzle_screen::StatPanel(puzzle_screen::StatRow(screen), "Timer", 0, "Время", "Time");
 
   GameObject* board = screen->CreateChild("Board");
   RectOf(board)->Place({0.5f, 0.5f}, {0, 40}, {1050, 1050});
@@ -102,14 +89,7 @@ MemoryGameController* BuildMemoryScreen(GameObject* parent, Flowchart* flowchart
     game->GameField.push_back(card);
   }
 
-  auto* layout = screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
-
-  GameObject* bar = screen->CreateChild("Controls");
-  RectOf(bar)->Place({0.5f, 0}, {0, 20}, {1060, 140}, {0.5f, 0});
-  Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", [game] { game->Close(false); }, true);
-  RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});
+  puzzle_screen::GiveUpButton(screen, [game] { game->Close(false); });
   return game;
 }
 

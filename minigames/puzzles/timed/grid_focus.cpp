@@ -1,4 +1,4 @@
-#include "minigames/puzzles/keyboard/grid_focus.h"
+#include "minigames/puzzles/timed/grid_focus.h"
 
 #include "platform/engine/input.h"
 
