@@ -2,7 +2,7 @@
 
 #include "minigames/puzzles/magic_square/magic_square_card.h"
 #include "minigames/puzzles/magic_square/magic_square_controller.h"
-#include "minigames/puzzles/timed/puzzle_screen_kit.h"
+#include "minigames/puzzles/timed/puzzle_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout_group.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "minigames/puzzles/memory/memory_game_controller.h"
-#include "minigames/puzzles/timed/puzzle_screen_kit.h"
+#include "minigames/puzzles/timed/puzzle_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "minigames/puzzles/timed/puzzle_screen_kit.h"
+#include "minigames/puzzles/timed/puzzle_screen.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
