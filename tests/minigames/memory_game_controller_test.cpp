@@ -7,6 +7,8 @@
 
 #include "minigames/puzzles/memory/memory_screen.h"
 #include "outcome_story.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/null/null_mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -21,6 +23,7 @@ class MemoryControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Random::Seed(11);
+    AudioMixer::Install(&mixer);
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
@@ -32,6 +35,18 @@ class MemoryControllerTest : public ::testing::Test {
   void TearDown() override {
     engine.RemoveSystem(&input);
     Input::Reset();
+    AudioMixer::Install(nullptr);
+  }
+  // Voices of `clip` that were played and never stopped.
+  int Heard(const std::string& clip) const {
+    int n = 0;
+    for (const auto& c : mixer.calls()) {
+      if (c.what != "play" || c.clip != clip) continue;
+      bool stopped = false;
+      for (const auto& s : mixer.calls()) stopped |= s.what == "stop" && s.voice == c.voice;
+      n += stopped ? 0 : 1;
+    }
+    return n;
   }
   void Open() {
     screen->SetActive(true);
@@ -52,6 +67,7 @@ class MemoryControllerTest : public ::testing::Test {
     engine.RunFrames(1);
   }
 
+  NullMixer mixer;
   Engine engine;
   InputSystem input;
   Flowchart* story = nullptr;
@@ -93,6 +109,8 @@ TEST_F(MemoryControllerTest, ClearingTheBoardWinsOncePayingForTheSecondsLeft) {
   EXPECT_EQ(Count("loses"), 0);
   EXPECT_EQ(Count("paid"), static_cast<int>(60.f - played + 35.f)) << played;
   EXPECT_FALSE(screen->activeSelf());
+  EXPECT_EQ(Heard("sounds/merge.wav"), 6);
+  EXPECT_EQ(Heard("sounds/win.wav"), 1) << "closing the screen does not cut its win sound";
 }
 
 TEST_F(MemoryControllerTest, TwoDifferentPicturesTurnBackAndTheClockRunningOutLoses) {

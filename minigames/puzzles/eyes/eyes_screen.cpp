@@ -4,7 +4,6 @@
 
 #include "minigames/puzzles/eyes/eyes_game_controller.h"
 #include "minigames/puzzles/timed/puzzle_screen.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -42,7 +41,7 @@ EyesGameController* BuildEyesScreen(GameObject* parent, Flowchart* flowchart, Re
   game->Score = score;
   game->BestScore = best;
   game->Columns = kColumns;
-  game->Sounds = screen->AddComponent<AudioSource>();
+  game->Sounds = puzzle_screen::Sounds(screen);
 
   const int rows = kTiles / kColumns;
   const float spanX = kColumns * kTile + (kColumns - 1) * kGap, spanY = rows * kTile + (rows - 1) * kGap;

@@ -1,6 +1,8 @@
 #include "minigames/puzzles/magic_square/magic_square_controller.h"
 
 #include "minigames/puzzles/magic_square/magic_square_card.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -47,6 +49,7 @@ void MagicSquareController::OnEnable() {
     row += (i ? " " : "") + f.symbol;
   }
   Log::Info(Cat(name(), ": focus ", deal_.focus, ", cards ", row));
+  Play("sounds/whoosh.wav");
 }
 
 void MagicSquareController::Update() {
@@ -56,8 +59,13 @@ void MagicSquareController::Update() {
 
 void MagicSquareController::Close(bool done) {
   if (!gameObject()->activeInHierarchy()) return;
+  Play("sounds/tap.wav");
   gameObject()->SetActive(false);
   Run(done ? Reveal : Back);
+}
+
+void MagicSquareController::Play(const char* sound) {
+  if (Sounds) Sounds->PlayOneShot(AudioClip::Load(sound));
 }
 
 void MagicSquareController::Run(const std::string& block) {

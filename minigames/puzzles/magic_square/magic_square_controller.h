@@ -20,6 +20,7 @@
 
 namespace pouty {
 
+class AudioSource;
 class Flowchart;
 class GameObject;
 class MagicSquareCard;
@@ -33,6 +34,7 @@ class MagicSquareController : public Component {
   std::string Symbols;  // the alphabet, symbols separated by spaces
   std::string Reveal = "Reveal";
   std::string Back = "Back";
+  AudioSource* Sounds = nullptr;  // the deal's shuffle and the close
 
   std::vector<std::string> symbols;
   std::vector<MagicSquareCard*> cards;
@@ -49,6 +51,7 @@ class MagicSquareController : public Component {
 
  private:
   void Run(const std::string& block);
+  void Play(const char* sound);
   MagicSquareDeal deal_;
 };
 

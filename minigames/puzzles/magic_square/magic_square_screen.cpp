@@ -71,6 +71,7 @@ MagicSquareController* BuildMagicSquareScreen(GameObject* parent, Flowchart* flo
   trick->CardsContainer = RectOf(cards);
   trick->CardTemplate = MakeCard;
   trick->Symbols = kSymbols;
+  trick->Sounds = puzzle_screen::Sounds(screen);
 
   GameObject* bar = screen->CreateChild("Controls");
   RectOf(bar)->Place({0.5f, 0}, {0, 20}, {1060, 140}, {0.5f, 0});

@@ -4,7 +4,6 @@
 
 #include "minigames/puzzles/math_quiz/math_game_controller.h"
 #include "minigames/puzzles/timed/puzzle_screen.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -40,7 +39,7 @@ MathGameController* BuildMathQuizScreen(GameObject* parent, Flowchart* flowchart
   game->Score = score;
   game->BestScore = best;
   game->Task = task;
-  game->Sounds = screen->AddComponent<AudioSource>();
+  game->Sounds = puzzle_screen::Sounds(screen);
 
   // Four answers in two rows, each with its key beside the number.
   GameObject* answers = screen->CreateChild("Answers");

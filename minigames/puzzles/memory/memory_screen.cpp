@@ -4,7 +4,6 @@
 
 #include "minigames/puzzles/memory/memory_game_controller.h"
 #include "minigames/puzzles/timed/puzzle_screen.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -73,7 +72,7 @@ MemoryGameController* BuildMemoryScreen(GameObject* parent, Flowchart* flowchart
   game->RelationsController = relations;
   game->Timer = timer;
   game->Columns = kColumns;
-  game->Sounds = screen->AddComponent<AudioSource>();
+  game->Sounds = puzzle_screen::Sounds(screen);
   for (const MemoryPicture& p : kPictures) game->Sprites.push_back(p);
   // Placed by hand, not by a layout group: a pair that leaves the board must
   // leave a gap, not slide the other cards into new places.

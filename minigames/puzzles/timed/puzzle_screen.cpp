@@ -1,5 +1,8 @@
 #include "minigames/puzzles/timed/puzzle_screen.h"
 
+#include <string>
+
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -46,6 +49,11 @@ Button* GiveUpButton(GameObject* screen, std::function<void()> onClick) {
   Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", std::move(onClick), true);
   RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});
   return giveUp;
+}
+
+AudioSource* Sounds(GameObject* screen) {
+  GameObject* parent = screen->parent() ? screen->parent() : screen;
+  return parent->CreateChild(screen->name + "Sounds")->AddComponent<AudioSource>();
 }
 
 }  // namespace pouty::puzzle_screen

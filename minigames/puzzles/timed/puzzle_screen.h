@@ -9,6 +9,7 @@
 
 namespace pouty {
 
+class AudioSource;
 class Button;
 class GameObject;
 class Text;
@@ -21,6 +22,9 @@ Text* StatPanel(GameObject* row, const char* name, float x, const char* ru, cons
 // The top row the stat panels go in.
 GameObject* StatRow(GameObject* screen);
 Button* GiveUpButton(GameObject* screen, std::function<void()> onClick);
+// The screen's sounds play from beside it, not from it: a closing screen
+// would cut its own win or loss sound short.
+AudioSource* Sounds(GameObject* screen);
 
 }  // namespace puzzle_screen
 }  // namespace pouty
