@@ -10,10 +10,8 @@ out=${2:-$here/../../build/screenshots/timed}
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Noon wherever the run happens, so the greeting is the daytime one.
-utc=$(date -u +%-H)
-n=$((utc - 12))
-if ((n >= 0)); then export TZ=Etc/GMT+$n; else export TZ=Etc/GMT-$((-n)); fi
+# A pinned afternoon: the same greeting and room light whenever they are taken.
+clock=2026-03-10T15:00:00+01:00
 shoot() {  # width height language
   local w=$1 h=$2 lang=$3 d=$work/$1x$2-$3
   mkdir -p "$d/data"
@@ -25,7 +23,7 @@ shoot() {  # width height language
   fi
   xvfb-run -a -s "-screen 0 2000x2000x24" \
     "$pouty" --windowed --language "$lang" --seed 5 --data-dir "$d/data" --config-dir "$d/config" \
-    --set audio=false --set ntp_host= --set cloud_folder="$d/cloud" --set story_reading_speed=0 \
+    --set audio=false --set ntp_host= --set cloud_folder="$d/cloud" --set story_reading_speed=0 --set clock="$clock" \
     --set window_width="$w" --set window_height="$h" --scenario "$scenario"
   for f in "$d"/data/screenshots/*.png; do cp "$f" "$out/$(basename "$f" .png)_${w}x${h}_$lang.png"; done
 }

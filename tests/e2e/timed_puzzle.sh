@@ -9,17 +9,15 @@ set -uo pipefail
 pouty=$1 scenario=$2 pattern=$3 seed=${4:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Nika's greeting has one more line late in the evening: a time zone in
-# which it is about noon now keeps the scenario's lines the same at any hour.
-utc=$(date -u +%-H)
-n=$((utc - 12))
-if ((n >= 0)); then export TZ=Etc/GMT+$n; else export TZ=Etc/GMT-$((-n)); fi
+# A pinned afternoon: the greeting (one line more late in the evening) and
+# the room are the same whenever the run happens.
+clock=2026-03-10T15:00:00+01:00
 run() {  # name
   local d=$work/$1
   mkdir -p "$d/data"
   printf '{"GDPR": {"int": 1}, "GameTime": {"float": 60.0}}\n' >"$d/data/save1.save"
   "$pouty" --headless --language EN --seed "$seed" --data-dir "$d/data" --config-dir "$d/config" \
-    --set ntp_host= --set cloud_folder="$d/cloud" --set story_reading_speed=0 \
+    --set ntp_host= --set cloud_folder="$d/cloud" --set story_reading_speed=0 --set clock="$clock" \
     --scenario "$scenario" 2>"$d/err"
   local rc=$?
   if [[ $rc != 0 ]]; then
