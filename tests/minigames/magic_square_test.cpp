@@ -10,6 +10,7 @@
 #include "minigames/puzzles/magic_square/magic_square_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/story/flowchart.h"
@@ -95,8 +96,20 @@ blocks:
     story->Load(def);
     trick = BuildMagicSquareScreen(main->CreateChild("Games"), story);
     screen = trick->gameObject();
+    engine.AddSystem(&input);
+  }
+  void TearDown() override {
+    engine.RemoveSystem(&input);
+    Input::Reset();
+  }
+  void Press(KeyCode k) {
+    Input::QueueKey(k, true);
+    engine.RunFrames(1);
+    Input::QueueKey(k, false);
+    engine.RunFrames(1);
   }
   Engine engine;
+  InputSystem input;
   Flowchart* story = nullptr;
   MagicSquareController* trick = nullptr;
   GameObject* screen = nullptr;
@@ -123,6 +136,20 @@ TEST_F(MagicSquareScreenTest, EveryOpeningDealsAnewAndOverwritesFocus) {
   EXPECT_EQ(story->GetIntegerVariable("backs"), 6);
   trick->Close(true);  // already closed: nothing runs
   EXPECT_EQ(story->GetIntegerVariable("reveals"), 6);
+}
+
+TEST_F(MagicSquareScreenTest, TheEnterThatOpensTheTableDoesNotCloseItButALaterOneDoes) {
+  screen->SetActive(true);
+  Press(KeyCode::Return);
+  EXPECT_TRUE(screen->activeSelf());
+  engine.RunSeconds(0.5);
+  Press(KeyCode::Return);
+  EXPECT_FALSE(screen->activeSelf());
+  EXPECT_EQ(story->GetIntegerVariable("reveals"), 1);
+  screen->SetActive(true);
+  engine.RunSeconds(0.5);
+  Press(KeyCode::Escape);
+  EXPECT_EQ(story->GetIntegerVariable("backs"), 1);
 }
 
 TEST_F(MagicSquareScreenTest, AnAlphabetWithoutSymbolsIsReportedAndDealsNothing) {

@@ -7,6 +7,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
+#include "platform/engine/time.h"
 #include "platform/story/flowchart.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -32,6 +33,7 @@ void MagicSquareController::Awake() {
 }
 
 void MagicSquareController::OnEnable() {
+  openedAt_ = Time::unscaledTime();
   if (cards.empty()) return;
   if (symbols.empty()) {
     Log::Warning(Cat(name(), ": no symbols to deal"));
@@ -53,6 +55,7 @@ void MagicSquareController::OnEnable() {
 }
 
 void MagicSquareController::Update() {
+  if (Time::unscaledTime() - openedAt_ < KEY_DELAY) return;
   if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) Close(true);
   else if (Input::GetKeyDown(KeyCode::Escape)) Close(false);
 }

@@ -4,7 +4,8 @@
 // FocusFlowchart, so the story can name the symbol the player "chose".
 // There is no round, score or reward. Done (Enter) closes the screen and runs
 // the Reveal block, where Nika names the symbol; Esc closes it and runs
-// Back.
+// Back. Keys wait a moment after the table opens: the Enter that moved the
+// story on to it must not close it in the same breath.
 //
 // An alphabet without symbols is reported by name and deals nothing (and
 // writes no "focus"); without a template or container the screen stays
@@ -34,6 +35,7 @@ class MagicSquareController : public Component {
   std::string Symbols;  // the alphabet, symbols separated by spaces
   std::string Reveal = "Reveal";
   std::string Back = "Back";
+  static constexpr double KEY_DELAY = 0.3;
   AudioSource* Sounds = nullptr;  // the deal's shuffle and the close
 
   std::vector<std::string> symbols;
@@ -53,6 +55,7 @@ class MagicSquareController : public Component {
   void Run(const std::string& block);
   void Play(const char* sound);
   MagicSquareDeal deal_;
+  double openedAt_ = 0;
 };
 
 }  // namespace pouty
