@@ -14,6 +14,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/persistence/startup_world.h"
 
@@ -69,6 +70,20 @@ TEST_F(MathControllerTest, TheAnswerIsTheRulesNotTheButtonText) {
   EXPECT_EQ(game->round().fails.Value(), 0);
   game->OnNumClick(4);  // no fifth button: ignored
   EXPECT_EQ(game->round().fails.Value(), 0);
+}
+
+TEST_F(MathControllerTest, LongChainsShrinkToTheirBoxAndTheNextRoundStartsFull) {
+  Open();
+  const int full = game->Task->fontSize;
+  for (int i = 0; i < 25; ++i) game->OnNumClick(RightButton());
+  const float width = RectOf(game->Task->gameObject())->size().x;
+  ASSERT_GT(width, 0);
+  EXPECT_GT(game->round().task.size(), 25u);
+  EXPECT_LT(game->Task->fontSize, full);
+  EXPECT_LE(0.7f * static_cast<float>(game->Task->fontSize * game->round().task.size()), width);
+  game->Close(false);
+  Open();
+  EXPECT_EQ(game->Task->fontSize, full);
 }
 
 TEST_F(MathControllerTest, KeysOneToFourAnswerAndTheThirdWrongAnswerLosesOnce) {
