@@ -34,6 +34,7 @@ SocialController::~SocialController() {
 void SocialController::Awake() {
   if (i && i != this) Log::Error("Too many Instance");
   i = this;
+  LockButton();  // until a video has loaded and the game has started
 }
 
 void SocialController::OnDestroy() {
@@ -41,7 +42,6 @@ void SocialController::OnDestroy() {
   if (i == this) i = nullptr;
 }
 
-void SocialController::StartLoadAds() { Log::Info("Ads are not built yet; StartLoadAds does nothing"); }
 
 void SocialController::Toast(const std::string& text) {
   if (NativeServices* s = NativeServices::Current())
