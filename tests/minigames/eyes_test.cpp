@@ -20,18 +20,18 @@
 namespace pouty {
 namespace {
 
-EyesRound Shown(int tiles = 16) {
+EyesRound Shown(PuzzleRandom& random, int tiles = 16) {
   EyesRound r = EyesRules::NewRound(tiles);
-  EyesRules::BeginTurn(r);
-  EyesRules::Reveal(r);
+  EyesRules::BeginTurn(r, random);
+  EyesRules::Reveal(r, random);
   return r;
 }
 
 TEST(EyesRulesTest, OneTileIsLighterByATenthInsideTheColourRange) {
   for (uint32_t seed = 1; seed <= 200; ++seed) {
-    Random::Seed(seed);
+    PuzzleRandom random(seed);
     EyesRound r = EyesRules::NewRound(16);
-    EXPECT_FLOAT_EQ(EyesRules::BeginTurn(r), EyesRules::FIRST_PAUSE);
+    EXPECT_FLOAT_EQ(EyesRules::BeginTurn(r, random), EyesRules::FIRST_PAUSE);
     EXPECT_FALSE(r.running);
     for (float c : {r.base.r, r.base.g, r.base.b}) {
       EXPECT_GE(c, 0.1f);
@@ -40,11 +40,11 @@ TEST(EyesRulesTest, OneTileIsLighterByATenthInsideTheColourRange) {
     EXPECT_LE(r.odd.r, 1.f);
     EXPECT_NEAR(r.odd.r - r.base.r, 0.1f, 1e-6f);
     EXPECT_NEAR(r.odd.b - r.base.b, 0.1f, 1e-6f);
-    EyesRules::Reveal(r);
+    EyesRules::Reveal(r, random);
     EXPECT_GE(r.rightId, 0);
     EXPECT_LT(r.rightId, 16);
     EXPECT_TRUE(r.running);
-    EXPECT_FLOAT_EQ(EyesRules::BeginTurn(r), EyesRules::PAUSE) << "later turns pause 0.1 s";
+    EXPECT_FLOAT_EQ(EyesRules::BeginTurn(r, random), EyesRules::PAUSE) << "later turns pause 0.1 s";
   }
   const Color c = EyesRules::Lighter({0.95f, 0.5f, 0.9f, 1});
   EXPECT_EQ(c.r, 1.f);
@@ -54,15 +54,15 @@ TEST(EyesRulesTest, OneTileIsLighterByATenthInsideTheColourRange) {
 }
 
 TEST(EyesRulesTest, EachHitAddsLessTimeUntilTheBonusIsAtMostFifteenHundredths) {
-  Random::Seed(5);
-  EyesRound r = Shown();
+  PuzzleRandom random(5);
+  EyesRound r = Shown(random);
   std::vector<float> bonuses;
   for (int hit = 0; hit < 20; ++hit) {
     const float before = r.selectedTimer;
     ASSERT_EQ(EyesRules::Tap(r, r.rightId), EyesTap::Hit);
     bonuses.push_back(r.selectedTimer - before);
-    EyesRules::BeginTurn(r);
-    EyesRules::Reveal(r);
+    EyesRules::BeginTurn(r, random);
+    EyesRules::Reveal(r, random);
   }
   EXPECT_NEAR(bonuses[0], 1.64f, 1e-5f);
   EXPECT_NEAR(bonuses[1], 1.3448f, 1e-5f);
@@ -76,13 +76,13 @@ TEST(EyesRulesTest, EachHitAddsLessTimeUntilTheBonusIsAtMostFifteenHundredths) {
 }
 
 TEST(EyesRulesTest, TheCountdownWaitsBetweenTurnsAndTapsThenAreIgnored) {
-  Random::Seed(6);
+  PuzzleRandom random(6);
   EyesRound r = EyesRules::NewRound(16);
-  EyesRules::BeginTurn(r);
+  EyesRules::BeginTurn(r, random);
   for (int i = 0; i < 500; ++i) EXPECT_FALSE(EyesRules::Step(r, 0.02f));
   EXPECT_FLOAT_EQ(r.selectedTimer, EyesRound::SELECT_TIME);
   for (int t : {0, 5, 15}) EXPECT_EQ(EyesRules::Tap(r, t), EyesTap::Ignored) << "the pause";
-  EyesRules::Reveal(r);
+  EyesRules::Reveal(r, random);
   for (int t : {-1, 16, 400}) EXPECT_EQ(EyesRules::Tap(r, t), EyesTap::Ignored) << t;
   int steps = 1;
   while (!EyesRules::Step(r, 0.02f) && steps < 1000) ++steps;
@@ -99,8 +99,8 @@ TEST(EyesRulesTest, TheEndTable) {
   const Case cases[] = {{0, true, Player::AI}, {13, false, Player::AI}, {13, true, Player::AI},
                         {14, true, Player::Human}, {14, false, Player::Human}, {30, true, Player::Human}};
   for (const Case& c : cases) {
-    Random::Seed(1);
-    EyesRound r = Shown();
+    PuzzleRandom random(1);
+    EyesRound r = Shown(random);
     r.rightS.Value(c.hits);
     EXPECT_FALSE(EyesRules::Over(r));
     if (c.miss) EXPECT_EQ(EyesRules::Tap(r, (r.rightId + 1) % 16), EyesTap::Miss);

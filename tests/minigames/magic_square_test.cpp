@@ -32,8 +32,8 @@ TEST(MagicSquareRulesTest, TheNineDifferencesShowTheFocusAndNothingElseIsForced)
   std::set<std::string> focusSeen;
   bool card90Differs = false, card99Differs = false;
   for (uint32_t seed = 1; seed <= 100; ++seed) {
-    Random::Seed(seed);
-    const MagicSquareDeal d = MagicSquareRules::Deal(alphabet);
+    PuzzleRandom random(seed);
+    const MagicSquareDeal d = MagicSquareRules::Deal(alphabet, random);
     ASSERT_EQ(d.set.size(), 8u);
     ASSERT_EQ(d.cards.size(), 99u);
     EXPECT_EQ(std::set<std::string>(d.set.begin(), d.set.end()).size(), 8u) << "eight different symbols";
@@ -61,13 +61,13 @@ TEST(MagicSquareRulesTest, TheNineDifferencesShowTheFocusAndNothingElseIsForced)
 }
 
 TEST(MagicSquareRulesTest, SmallAlphabetsAreDealtWhole) {
-  Random::Seed(4);
-  const MagicSquareDeal one = MagicSquareRules::Deal({"☀"});
+  PuzzleRandom random(4);
+  const MagicSquareDeal one = MagicSquareRules::Deal({"☀"}, random);
   EXPECT_EQ(one.focus, "☀");
   for (const MagicSquareFace& f : one.cards) EXPECT_EQ(f.symbol, "☀");
-  const MagicSquareDeal three = MagicSquareRules::Deal({"x", "y", "z"});
+  const MagicSquareDeal three = MagicSquareRules::Deal({"x", "y", "z"}, random);
   EXPECT_EQ(std::set<std::string>(three.set.begin(), three.set.end()), (std::set<std::string>{"x", "y", "z"}));
-  const MagicSquareDeal none = MagicSquareRules::Deal({});
+  const MagicSquareDeal none = MagicSquareRules::Deal({}, random);
   EXPECT_TRUE(none.cards.empty());
   EXPECT_TRUE(none.focus.empty());
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "minigames/puzzles/math_quiz/util.h"
-#include "platform/engine/random.h"
 
 namespace pouty {
 namespace {
@@ -40,10 +39,10 @@ Reading Read(const std::string& task) {
 TEST(MathQuizRulesTest, TheShownTaskAddsUpToTheKeptAnswerWhichIsAlwaysOnTheRow) {
   for (int buttons : {4, 6})
     for (uint32_t seed = 1; seed <= 300; ++seed) {
-      Random::Seed(seed);
-      MathQuizRound r = MathQuizRules::NewRound(buttons);
+      PuzzleRandom random(seed);
+      MathQuizRound r = MathQuizRules::NewRound(buttons, random);
       r.score.Value(static_cast<int>(seed % 12));
-      MathQuizRules::GenerateTask(r, buttons);
+      MathQuizRules::GenerateTask(r, buttons, random);
       const Reading read = Read(r.task);
       ASSERT_TRUE(read.wellFormed) << r.task;
       EXPECT_EQ(read.value, r.GOODANSWER) << r.task << ", seed " << seed;
@@ -63,8 +62,8 @@ TEST(MathQuizRulesTest, ChainsGrowWithTheScore) {
 }
 
 TEST(MathQuizRulesTest, AnswersAreJudgedByButtonAgainstTheKeptAnswer) {
-  Random::Seed(3);
-  MathQuizRound r = MathQuizRules::NewRound(4);
+  PuzzleRandom random(3);
+  MathQuizRound r = MathQuizRules::NewRound(4, random);
   const int right = static_cast<int>(std::find(r.options.begin(), r.options.end(), r.GOODANSWER) - r.options.begin());
   const int wrong = (right + 1) % 4;
   for (int off : {-1, 4, 99}) EXPECT_EQ(MathQuizRules::Answer(r, off), MathAnswer::Ignored) << off;
@@ -108,19 +107,18 @@ TEST(MathQuizRulesTest, TheEndTable) {
 
 TEST(MathQuizRulesTest, TheShuffleIsASeededPermutation) {
   const std::vector<int> start{0, 1, 2, 3, 4, 5, 6};
-  Random::Seed(8);
+  PuzzleRandom ra(8), rb(8), many(9);
   std::vector<int> a = start;
-  Util::Shuffle(a);
-  Random::Seed(8);
+  Util::Shuffle(a, ra);
   std::vector<int> b = start;
-  Util::Shuffle(b);
+  Util::Shuffle(b, rb);
   EXPECT_EQ(a, b);
   EXPECT_TRUE(std::is_permutation(a.begin(), a.end(), start.begin()));
   // Every item can end anywhere: over many shuffles each lands in each place.
   std::vector<std::vector<int>> seen(start.size(), std::vector<int>(start.size(), 0));
   for (int i = 0; i < 2000; ++i) {
     std::vector<int> v = start;
-    Util::Shuffle(v);
+    Util::Shuffle(v, many);
     for (size_t at = 0; at < v.size(); ++at) ++seen[static_cast<size_t>(v[at])][at];
   }
   for (const auto& item : seen)

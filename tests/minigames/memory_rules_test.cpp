@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "platform/engine/random.h"
 
 namespace pouty {
 namespace {
@@ -32,9 +31,9 @@ TEST(MemoryRulesTest, TheDealPutsEachOfHalfTheCardsPicturesOnExactlyTwoCards) {
   };
   for (const Case& c : cases)
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      Random::Seed(seed);
+      PuzzleRandom random(seed);
       std::string problem;
-      const MemoryBoard b = MemoryRules::Deal(c.cards, c.pictures, &problem);
+      const MemoryBoard b = MemoryRules::Deal(c.cards, c.pictures, random, &problem);
       const std::string where = std::to_string(c.cards) + " cards, " + std::to_string(c.pictures) + " pictures";
       ASSERT_EQ(b.size(), c.cards) << where;
       EXPECT_EQ(!problem.empty(), c.problem) << where << ": " << problem;
@@ -53,10 +52,9 @@ TEST(MemoryRulesTest, TheDealPutsEachOfHalfTheCardsPicturesOnExactlyTwoCards) {
 }
 
 TEST(MemoryRulesTest, TheSameSeedDealsTheSameBoard) {
-  Random::Seed(99);
-  const MemoryBoard a = MemoryRules::Deal(12, 9);
-  Random::Seed(99);
-  const MemoryBoard b = MemoryRules::Deal(12, 9);
+  PuzzleRandom first(99), second(99);
+  const MemoryBoard a = MemoryRules::Deal(12, 9, first);
+  const MemoryBoard b = MemoryRules::Deal(12, 9, second);
   EXPECT_EQ(a.pictures, b.pictures);
 }
 

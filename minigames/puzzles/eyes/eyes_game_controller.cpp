@@ -25,6 +25,7 @@ std::string EyesGameController::TimerText(float seconds) {
 }
 
 void EyesGameController::Awake() {
+  random_ = PuzzleRandom("eyes");
   if (GameField.empty()) return Refuse("the eyes game has no tiles");
   for (size_t i = 0; i < GameField.size(); ++i)
     if (!GameField[i] || !GameField[i]->gameObject()->GetComponent<Button>())
@@ -46,11 +47,11 @@ Routine EyesGameController::Restart() {
 
 Routine EyesGameController::Turn() {
   gameStarted = false;
-  const float pause = EyesRules::BeginTurn(round_);
+  const float pause = EyesRules::BeginTurn(round_, random_);
   Paint();
   StartRoutine(Pop(std::min(pause, EyesRules::PAUSE)));
   co_await Wait::Seconds(pause);
-  EyesRules::Reveal(round_);
+  EyesRules::Reveal(round_, random_);
   Paint();
   Log::Info(Cat(name(), ": turn ", round_.rightS.Value() + 1, ", lighter tile ", round_.rightId));
   gameStarted = true;

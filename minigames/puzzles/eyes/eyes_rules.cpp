@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/random.h"
 
 namespace pouty {
 
@@ -11,9 +10,9 @@ Color EyesRules::Lighter(Color c) {
   return {up(c.r), up(c.g), up(c.b), 1};
 }
 
-float EyesRules::BeginTurn(EyesRound& r) {
+float EyesRules::BeginTurn(EyesRound& r, PuzzleRandom& random) {
   r.running = false;
-  const float red = Random::Range(0.1f, 0.9f), green = Random::Range(0.1f, 0.9f), blue = Random::Range(0.1f, 0.9f);
+  const float red = random.Range(0.1f, 0.9f), green = random.Range(0.1f, 0.9f), blue = random.Range(0.1f, 0.9f);
   r.base = Color{red, green, blue, 1};
   r.odd = Lighter(r.base);
   const float pause = r.first ? FIRST_PAUSE : PAUSE;
@@ -21,9 +20,9 @@ float EyesRules::BeginTurn(EyesRound& r) {
   return pause;
 }
 
-void EyesRules::Reveal(EyesRound& r) {
+void EyesRules::Reveal(EyesRound& r, PuzzleRandom& random) {
   if (r.tiles <= 0) return;
-  r.rightId = Random::Range(0, r.tiles);
+  r.rightId = random.Range(0, r.tiles);
   r.running = true;
 }
 

@@ -15,6 +15,7 @@
 namespace pouty {
 
 void MagicSquareController::Awake() {
+  random_ = PuzzleRandom("magic_square");
   symbols = MagicSquareRules::SplitSymbols(Symbols);
   if (symbols.empty()) Log::Error(Cat(name(), ": the magic square has no symbols; nothing will be dealt"));
   if (!CardTemplate || !CardsContainer) {
@@ -39,7 +40,7 @@ void MagicSquareController::OnEnable() {
     Log::Warning(Cat(name(), ": no symbols to deal"));
     return;
   }
-  deal_ = MagicSquareRules::Deal(symbols);
+  deal_ = MagicSquareRules::Deal(symbols, random_);
   if (FocusFlowchart) FocusFlowchart->SetStringVariable("focus", deal_.focus);
   else Log::Error(Cat(name(), ": no focus flowchart; the story cannot name the symbol"));
   std::string row;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/engine/random.h"
 
 namespace pouty {
 
@@ -20,20 +19,20 @@ std::vector<std::string> MagicSquareRules::SplitSymbols(std::string_view symbols
 
 bool MagicSquareRules::isMagic(int n) { return n >= 9 && n <= 81 && n % 9 == 0; }
 
-MagicSquareDeal MagicSquareRules::Deal(const std::vector<std::string>& symbols) {
+MagicSquareDeal MagicSquareRules::Deal(const std::vector<std::string>& symbols, PuzzleRandom& random) {
   MagicSquareDeal d;
   if (symbols.empty()) return d;
   std::vector<std::pair<int, std::string>> keyed;
-  for (const std::string& s : symbols) keyed.emplace_back(Random::Range(0, 10), s);
+  for (const std::string& s : symbols) keyed.emplace_back(random.Range(0, 10), s);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < keyed.size() && i < static_cast<size_t>(SET_SIZE); ++i) d.set.push_back(keyed[i].second);
   const int setSize = static_cast<int>(d.set.size());
-  d.focus = d.set[static_cast<size_t>(Random::Range(0, setSize))];
+  d.focus = d.set[static_cast<size_t>(random.Range(0, setSize))];
   for (int k = 1; k <= CARDS; ++k) {
-    const int drawn = Random::Range(0, setSize);
+    const int drawn = random.Range(0, setSize);
     MagicSquareFace f;
     f.symbol = isMagic(k) ? d.focus : d.set[static_cast<size_t>(drawn)];
-    const float r = Random::Range(0.85f, 1.f), g = Random::Range(0.85f, 1.f), b = Random::Range(0.85f, 1.f);
+    const float r = random.Range(0.85f, 1.f), g = random.Range(0.85f, 1.f), b = random.Range(0.85f, 1.f);
     f.color = Color{r, g, b, 1};
     d.cards.push_back(f);
   }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/puzzles/timed/puzzle_random.h"
 #include "platform/engine/math.h"
 
 namespace pouty {
@@ -35,10 +36,10 @@ class MagicSquareRules {
   // leave are dropped, since an empty symbol would be a blank card.
   static std::vector<std::string> SplitSymbols(std::string_view symbols);
   static bool isMagic(int n);
-  // Draws with the engine's Random: the set, the focus, then per card an
+  // Draws from `random`: the set, the focus, then per card an
   // index and a colour with each channel in [0.85, 1]. No symbols: an empty
   // deal.
-  static MagicSquareDeal Deal(const std::vector<std::string>& symbols);
+  static MagicSquareDeal Deal(const std::vector<std::string>& symbols, PuzzleRandom& random);
 };
 
 }  // namespace pouty

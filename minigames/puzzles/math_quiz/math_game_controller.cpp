@@ -25,6 +25,7 @@ Text* NumberText(Button* b) {
 }  // namespace
 
 void MathGameController::Awake() {
+  random_ = PuzzleRandom("math_quiz");
   if (static_cast<int>(NumButtons.size()) < MathQuizRules::MIN_BUTTONS)
     return Refuse(Cat("the quiz has ", NumButtons.size(), " answer buttons, at least ", MathQuizRules::MIN_BUTTONS,
                       " are needed to show the answer"));
@@ -43,7 +44,7 @@ void MathGameController::Awake() {
 Routine MathGameController::Restart() {
   bestScore_ = LoadBest(BEST_KEY);
   BeginTimedRound();
-  round_ = MathQuizRules::NewRound(static_cast<int>(NumButtons.size()));
+  round_ = MathQuizRules::NewRound(static_cast<int>(NumButtons.size()), random_);
   time = round_.time;
   ShowTask();
   co_await Wait::Seconds(START_WAIT);
@@ -83,7 +84,7 @@ void MathGameController::TestEnd() {
   if (round_.decided) return;
   const Player outcome = MathQuizRules::EndTest(round_);
   if (outcome == Player::None) {
-    MathQuizRules::GenerateTask(round_, static_cast<int>(NumButtons.size()));
+    MathQuizRules::GenerateTask(round_, static_cast<int>(NumButtons.size()), random_);
     ShowTask();
     return;
   }

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "minigames/puzzles/math_quiz/util.h"
-#include "platform/engine/random.h"
 #include "platform/engine/strings.h"
 
 namespace pouty {
 
-MathQuizRound MathQuizRules::NewRound(int buttons) {
+MathQuizRound MathQuizRules::NewRound(int buttons, PuzzleRandom& random) {
   MathQuizRound r;
-  GenerateTask(r, buttons);
+  GenerateTask(r, buttons, random);
   return r;
 }
 
@@ -18,10 +17,10 @@ int MathQuizRules::TermCount(int score) {
   return static_cast<int>(std::trunc(static_cast<float>(score) / 2.5f)) + 4;
 }
 
-void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons) {
+void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons, PuzzleRandom& random) {
   int answer;
   std::string text;
-  if (Random::Range(0, 100) < 50) {
+  if (random.Range(0, 100) < 50) {
     text = "1-1";
     answer = 0;
   } else {
@@ -30,8 +29,8 @@ void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons) {
   }
   const int n = TermCount(r.score.Value());
   for (int i = 0; i < n; ++i) {
-    const int c = Random::Range(0, 2);
-    if (Random::Range(0, 100) < 50) {
+    const int c = random.Range(0, 2);
+    if (random.Range(0, 100) < 50) {
       text += "-" + ToString(c);
       answer -= c;
     } else {
@@ -41,11 +40,11 @@ void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons) {
   }
   r.task = text + "=?";
   r.GOODANSWER = answer;
-  const int s = Random::Range(-3, 1);
+  const int s = random.Range(-3, 1);
   r.options.clear();
   for (int i = 0; i < buttons; ++i) r.options.push_back(answer + s + i);
-  Util::Shuffle(r.options);
-  Util::Shuffle(r.options);
+  Util::Shuffle(r.options, random);
+  Util::Shuffle(r.options, random);
   r.taskSpent = false;
 }
 

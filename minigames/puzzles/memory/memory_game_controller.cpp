@@ -22,6 +22,7 @@ MemoryGameCard* MemoryGameController::Card(int i) const {
 }
 
 void MemoryGameController::Awake() {
+  random_ = PuzzleRandom("memory");
   // A board that cannot be dealt is a scene fault: say so once and keep the
   // screen inert rather than let an empty board count as cleared.
   if (GameField.empty()) return Refuse("the memory board has no cards");
@@ -40,7 +41,7 @@ void MemoryGameController::Awake() {
 Routine MemoryGameController::Restart() {
   BeginTimedRound();
   std::string problem;
-  board_ = MemoryRules::Deal(static_cast<int>(GameField.size()), static_cast<int>(Sprites.size()), &problem);
+  board_ = MemoryRules::Deal(static_cast<int>(GameField.size()), static_cast<int>(Sprites.size()), random_, &problem);
   if (!problem.empty()) Log::Warning(Cat(name(), ": ", problem));
   time = board_.time;
   std::string dealt;

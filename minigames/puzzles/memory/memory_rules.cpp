@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/engine/random.h"
 #include "platform/engine/strings.h"
 
 namespace pouty {
@@ -22,7 +21,7 @@ bool MemoryBoard::Cleared() const {
   return any;
 }
 
-MemoryBoard MemoryRules::Deal(int cardCount, int pictureCount, std::string* problem) {
+MemoryBoard MemoryRules::Deal(int cardCount, int pictureCount, PuzzleRandom& random, std::string* problem) {
   MemoryBoard b;
   cardCount = std::max(cardCount, 0);
   pictureCount = std::max(pictureCount, 0);
@@ -40,14 +39,14 @@ MemoryBoard MemoryRules::Deal(int cardCount, int pictureCount, std::string* prob
   std::iota(pool.begin(), pool.end(), 0);
   std::vector<int> deal;
   for (int i = 0; i < pairs; ++i) {
-    const int at = Random::Range(0, static_cast<int>(pool.size()));
+    const int at = random.Range(0, static_cast<int>(pool.size()));
     deal.push_back(pool[static_cast<size_t>(at)]);
     pool.erase(pool.begin() + at);
   }
   deal.insert(deal.end(), deal.begin(), deal.end());
   // Shuffle by random keys; equal keys keep the list order.
   std::vector<std::pair<int, int>> keyed;
-  for (int p : deal) keyed.emplace_back(Random::Range(0, 2 * pairs), p);
+  for (int p : deal) keyed.emplace_back(random.Range(0, 2 * pairs), p);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   b.pictures.assign(static_cast<size_t>(cardCount), -1);

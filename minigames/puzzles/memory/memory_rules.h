@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "minigames/puzzles/player.h"
+#include "minigames/puzzles/timed/puzzle_random.h"
 
 namespace pouty {
 
@@ -56,11 +57,11 @@ class MemoryRules {
   static constexpr float PART_TIME = 60.f;
 
   // A board of `cardCount` cards face down, dealt from `pictureCount`
-  // pictures with the engine's Random: half as many distinct pictures as
+  // pictures with `random`: half as many distinct pictures as
   // cards, each on two cards, in shuffled order. An odd count or too few
   // pictures deals whole pairs only and leaves the rest of the cards out of
   // play; `problem` (if given) then says why.
-  static MemoryBoard Deal(int cardCount, int pictureCount, std::string* problem = nullptr);
+  static MemoryBoard Deal(int cardCount, int pictureCount, PuzzleRandom& random, std::string* problem = nullptr);
 
   static MemoryTap Tap(MemoryBoard& board, int card);
   // After the wait: the pair in the board is compared and settled.

@@ -1,9 +1,0 @@
-#include "minigames/puzzles/math_quiz/util.h"
-
-#include "platform/engine/random.h"
-
-namespace pouty {
-
-int Util::Below(int n) { return Random::Range(0, n); }
-
-}  // namespace pouty
