@@ -20,6 +20,7 @@
 #include "platform/social/native_services_host.h"
 #include "services/ads_prefab.h"
 #include "services/reward_button.h"
+#include "services/services_prefab.h"
 #include "services/social_controller.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
@@ -204,6 +205,7 @@ void BuildMainScene(Scene& scene) {
   // House ads; the dialogue and the choices stay clear of the banner.
   BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
   BuildRewardButton(hud->gameObject());
+  BuildServicesButton(hud->gameObject());
 }
 
 }  // namespace pouty

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ class SocialController : public Component {
   void StartLoadAds();
   void ShowBanner();
   void HideBanner();
+  // `ignoreCounter`: show one now, whatever the cadence counter says, and
+  // leave the counter as it is.
   void ShowInterstitial(bool ignoreCounter);
   void OnRewardClick();
   void UnlockButton();
@@ -90,7 +93,11 @@ class SocialController : public Component {
   InterstitialAd* interstitial() const { return interstitial_.get(); }
   void FixedUpdate() override;
 
+  // Start-up's sign-in: answers MainController.OnAuthenticated once.
   void Authenticate();
+  // A sign-in with the same toasts and log line; `answer` (optional) hears
+  // the outcome once.
+  void SignIn(std::function<void(bool)> answer);
   void ShowAchievements();
   void ShowLeaderboards();
   void AddAchievement(std::string_view AchievementId);
