@@ -10,6 +10,10 @@
 #include "minigames/puzzles/math_quiz/math_quiz_screen.h"
 #include "minigames/puzzles/magic_square/magic_square_screen.h"
 #include "minigames/puzzles/eyes/eyes_screen.h"
+#include "minigames/puzzles/tictactoe/tictactoe_screen.h"
+#include "minigames/puzzles/sapper/sapper_screen.h"
+#include "minigames/puzzles/sudoku/sudoku_screen.h"
+#include "minigames/puzzles/drench/drench_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -36,6 +40,7 @@
 #include "scenes/choice_window.h"
 #include "scenes/dialogue_window.h"
 #include "scenes/history_view.h"
+#include "scenes/hud.h"
 #include "scenes/loading_screen_view.h"
 #include "scenes/orientation_layout.h"
 #include "scenes/room_view.h"
@@ -176,6 +181,10 @@ void BuildMainScene(Scene& scene) {
   BuildMathQuizScreen(games, Flowchart::Find(scene, "math_quiz"));
   BuildMagicSquareScreen(games, Flowchart::Find(scene, "magic_square"));
   BuildEyesScreen(games, Flowchart::Find(scene, "eyes"));
+  BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
+  BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
+  BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));
+  BuildDrenchScreen(games, Flowchart::Find(scene, "drench"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

@@ -11,3 +11,4 @@ s/"Got it"/"Готово"/
 s/"Pure luck"/"Случайность"/
 s/"Sharp eyes"/"Зоркий глаз"/
 s/One tile is a little lighter than the rest. Find it before time runs out. One miss and it's over./Одна плитка чуть светлее остальных. Найди её, пока не вышло время. Промах — конец./
+s/"Against the clock"/"Игры на время"/

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "minigames/puzzles/eyes/eyes_screen.h"
-#include "outcome_story.h"
+#include "timed_outcome_story.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -20,7 +20,7 @@
 namespace pouty {
 namespace {
 
-EyesRound Shown(PuzzleRandom& random, int tiles = 16) {
+EyesRound Shown(DealRandom& random, int tiles = 16) {
   EyesRound r = EyesRules::NewRound(tiles);
   EyesRules::BeginTurn(r, random);
   EyesRules::Reveal(r, random);
@@ -29,7 +29,7 @@ EyesRound Shown(PuzzleRandom& random, int tiles = 16) {
 
 TEST(EyesRulesTest, OneTileIsLighterByATenthInsideTheColourRange) {
   for (uint32_t seed = 1; seed <= 200; ++seed) {
-    PuzzleRandom random(seed);
+    DealRandom random(seed);
     EyesRound r = EyesRules::NewRound(16);
     EXPECT_FLOAT_EQ(EyesRules::BeginTurn(r, random), EyesRules::FIRST_PAUSE);
     EXPECT_FALSE(r.running);
@@ -54,7 +54,7 @@ TEST(EyesRulesTest, OneTileIsLighterByATenthInsideTheColourRange) {
 }
 
 TEST(EyesRulesTest, EachHitAddsLessTimeUntilTheBonusIsAtMostFifteenHundredths) {
-  PuzzleRandom random(5);
+  DealRandom random(5);
   EyesRound r = Shown(random);
   std::vector<float> bonuses;
   for (int hit = 0; hit < 20; ++hit) {
@@ -76,7 +76,7 @@ TEST(EyesRulesTest, EachHitAddsLessTimeUntilTheBonusIsAtMostFifteenHundredths) {
 }
 
 TEST(EyesRulesTest, TheCountdownWaitsBetweenTurnsAndTapsThenAreIgnored) {
-  PuzzleRandom random(6);
+  DealRandom random(6);
   EyesRound r = EyesRules::NewRound(16);
   EyesRules::BeginTurn(r, random);
   for (int i = 0; i < 500; ++i) EXPECT_FALSE(EyesRules::Step(r, 0.02f));
@@ -99,7 +99,7 @@ TEST(EyesRulesTest, TheEndTable) {
   const Case cases[] = {{0, true, Player::AI}, {13, false, Player::AI}, {13, true, Player::AI},
                         {14, true, Player::Human}, {14, false, Player::Human}, {30, true, Player::Human}};
   for (const Case& c : cases) {
-    PuzzleRandom random(1);
+    DealRandom random(1);
     EyesRound r = Shown(random);
     r.rightS.Value(c.hits);
     EXPECT_FALSE(EyesRules::Over(r));

@@ -32,7 +32,7 @@ TEST(MagicSquareRulesTest, TheNineDifferencesShowTheFocusAndNothingElseIsForced)
   std::set<std::string> focusSeen;
   bool card90Differs = false, card99Differs = false;
   for (uint32_t seed = 1; seed <= 100; ++seed) {
-    PuzzleRandom random(seed);
+    DealRandom random(seed);
     const MagicSquareDeal d = MagicSquareRules::Deal(alphabet, random);
     ASSERT_EQ(d.set.size(), 8u);
     ASSERT_EQ(d.cards.size(), 99u);
@@ -61,7 +61,7 @@ TEST(MagicSquareRulesTest, TheNineDifferencesShowTheFocusAndNothingElseIsForced)
 }
 
 TEST(MagicSquareRulesTest, SmallAlphabetsAreDealtWhole) {
-  PuzzleRandom random(4);
+  DealRandom random(4);
   const MagicSquareDeal one = MagicSquareRules::Deal({"☀"}, random);
   EXPECT_EQ(one.focus, "☀");
   for (const MagicSquareFace& f : one.cards) EXPECT_EQ(f.symbol, "☀");

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "minigames/puzzles/math_quiz/math_quiz_screen.h"
-#include "outcome_story.h"
+#include "timed_outcome_story.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {

@@ -39,7 +39,7 @@ Reading Read(const std::string& task) {
 TEST(MathQuizRulesTest, TheShownTaskAddsUpToTheKeptAnswerWhichIsAlwaysOnTheRow) {
   for (int buttons : {4, 6})
     for (uint32_t seed = 1; seed <= 300; ++seed) {
-      PuzzleRandom random(seed);
+      DealRandom random(seed);
       MathQuizRound r = MathQuizRules::NewRound(buttons, random);
       r.score.Value(static_cast<int>(seed % 12));
       MathQuizRules::GenerateTask(r, buttons, random);
@@ -62,7 +62,7 @@ TEST(MathQuizRulesTest, ChainsGrowWithTheScore) {
 }
 
 TEST(MathQuizRulesTest, AnswersAreJudgedByButtonAgainstTheKeptAnswer) {
-  PuzzleRandom random(3);
+  DealRandom random(3);
   MathQuizRound r = MathQuizRules::NewRound(4, random);
   const int right = static_cast<int>(std::find(r.options.begin(), r.options.end(), r.GOODANSWER) - r.options.begin());
   const int wrong = (right + 1) % 4;
@@ -107,7 +107,7 @@ TEST(MathQuizRulesTest, TheEndTable) {
 
 TEST(MathQuizRulesTest, TheShuffleIsASeededPermutation) {
   const std::vector<int> start{0, 1, 2, 3, 4, 5, 6};
-  PuzzleRandom ra(8), rb(8), many(9);
+  DealRandom ra(8), rb(8), many(9);
   std::vector<int> a = start;
   Util::Shuffle(a, ra);
   std::vector<int> b = start;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/puzzles/memory/memory_screen.h"
-#include "outcome_story.h"
+#include "timed_outcome_story.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/null/null_mixer.h"
 #include "platform/engine/engine.h"

@@ -31,7 +31,7 @@ TEST(MemoryRulesTest, TheDealPutsEachOfHalfTheCardsPicturesOnExactlyTwoCards) {
   };
   for (const Case& c : cases)
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-      PuzzleRandom random(seed);
+      DealRandom random(seed);
       std::string problem;
       const MemoryBoard b = MemoryRules::Deal(c.cards, c.pictures, random, &problem);
       const std::string where = std::to_string(c.cards) + " cards, " + std::to_string(c.pictures) + " pictures";
@@ -52,7 +52,7 @@ TEST(MemoryRulesTest, TheDealPutsEachOfHalfTheCardsPicturesOnExactlyTwoCards) {
 }
 
 TEST(MemoryRulesTest, TheSameSeedDealsTheSameBoard) {
-  PuzzleRandom first(99), second(99);
+  DealRandom first(99), second(99);
   const MemoryBoard a = MemoryRules::Deal(12, 9, first);
   const MemoryBoard b = MemoryRules::Deal(12, 9, second);
   EXPECT_EQ(a.pictures, b.pictures);

@@ -1,7 +1,10 @@
-// A small outcome flowchart for the puzzle controllers' tests: each outcome
-// block counts its runs and adds what it was paid, so a test reads how often
-// a round ended and with what reward.
+// The outcome blocks of a board game's story for controller tests: each
+// block records its name in "last" and counts itself in "runs", so a test
+// sees which outcome ran, how often, and what it paid ("gameReward").
+// "Error" (tic-tac-toe's line mid-round) counts in "errors" only.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -9,33 +12,47 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 
-namespace pouty::testing_support {
+namespace pouty {
 
-inline Flowchart* OutcomeStory(GameObject* parent, const std::string& name) {
-  const std::string text = "flowchart: " + name + R"(
+class OutcomeStory {
+ public:
+  explicit OutcomeStory(GameObject* parent) {
+    static constexpr const char* kOutcomes = R"(
+flowchart: outcomes
 variables:
   gameReward: int
-  wins: int
-  loses: int
-  surrenders: int
-  paid: int
+  runs: int
+  errors: int
+  last: string
 blocks:
   Win:
-    - set: {var: wins, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
+    - set: {var: last, value: Win}
+    - set: {var: runs, op: add, value: 1}
   Lose:
-    - set: {var: loses, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
+    - set: {var: last, value: Lose}
+    - set: {var: runs, op: add, value: 1}
+  Standoff:
+    - set: {var: last, value: Standoff}
+    - set: {var: runs, op: add, value: 1}
   Surrendered:
-    - set: {var: surrenders, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
+    - set: {var: last, value: Surrendered}
+    - set: {var: runs, op: add, value: 1}
+  Error:
+    - set: {var: errors, op: add, value: 1}
 )";
-  Diagnostics diag;
-  auto def = LoadFlowchartText(text, name + ".yaml", diag);
-  if (!diag.ok()) return nullptr;
-  auto* story = parent->CreateChild("Story")->AddComponent<Flowchart>();
-  story->Load(def);
-  return story;
-}
+    Diagnostics diag;
+    auto def = LoadFlowchartText(kOutcomes, "outcomes.yaml", diag);
+    EXPECT_TRUE(diag.ok()) << diag.Format();
+    flowchart = parent->CreateChild("Story")->AddComponent<Flowchart>();
+    flowchart->Load(def);
+  }
 
-}  // namespace pouty::testing_support
+  std::string Last() const { return flowchart->GetStringVariable("last"); }
+  int Runs() const { return flowchart->GetIntegerVariable("runs"); }
+  int Errors() const { return flowchart->GetIntegerVariable("errors"); }
+  int Reward() const { return flowchart->GetIntegerVariable("gameReward"); }
+
+  Flowchart* flowchart = nullptr;
+};
+
+}  // namespace pouty

@@ -25,7 +25,7 @@ std::string EyesGameController::TimerText(float seconds) {
 }
 
 void EyesGameController::Awake() {
-  random_ = PuzzleRandom("eyes");
+  random_ = DealRandom("eyes");
   if (GameField.empty()) return Refuse("the eyes game has no tiles");
   for (size_t i = 0; i < GameField.size(); ++i)
     if (!GameField[i] || !GameField[i]->gameObject()->GetComponent<Button>())

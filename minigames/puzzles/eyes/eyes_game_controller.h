@@ -66,7 +66,7 @@ class EyesGameController : public TimedPuzzleController {
   void ShowFocus();
 
   EyesRound round_;
-  PuzzleRandom random_{0u};
+  DealRandom random_{0u};
   std::unique_ptr<SavedInt> bestS_;
   GridFocus focus_;
 };

@@ -10,7 +10,7 @@ Color EyesRules::Lighter(Color c) {
   return {up(c.r), up(c.g), up(c.b), 1};
 }
 
-float EyesRules::BeginTurn(EyesRound& r, PuzzleRandom& random) {
+float EyesRules::BeginTurn(EyesRound& r, DealRandom& random) {
   r.running = false;
   const float red = random.Range(0.1f, 0.9f), green = random.Range(0.1f, 0.9f), blue = random.Range(0.1f, 0.9f);
   r.base = Color{red, green, blue, 1};
@@ -20,7 +20,7 @@ float EyesRules::BeginTurn(EyesRound& r, PuzzleRandom& random) {
   return pause;
 }
 
-void EyesRules::Reveal(EyesRound& r, PuzzleRandom& random) {
+void EyesRules::Reveal(EyesRound& r, DealRandom& random) {
   if (r.tiles <= 0) return;
   r.rightId = random.Range(0, r.tiles);
   r.running = true;

@@ -8,7 +8,7 @@
 
 #include "core/saved_int.h"
 #include "minigames/puzzles/player.h"
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 #include "platform/engine/math.h"
 
 namespace pouty {
@@ -46,9 +46,9 @@ class EyesRules {
   }
   // A new turn: colours drawn, the countdown paused. Returns the pause before
   // the lighter tile shows (longer before the round's first turn).
-  static float BeginTurn(EyesRound& round, PuzzleRandom& random);
+  static float BeginTurn(EyesRound& round, DealRandom& random);
   // After the pause: the lighter tile is drawn and the countdown runs.
-  static void Reveal(EyesRound& round, PuzzleRandom& random);
+  static void Reveal(EyesRound& round, DealRandom& random);
   // Ignored while no turn is shown and off the board.
   static EyesTap Tap(EyesRound& round, int tile);
   // One physics step; true once the countdown has dropped below zero.

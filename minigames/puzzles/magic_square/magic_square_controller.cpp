@@ -15,7 +15,7 @@
 namespace pouty {
 
 void MagicSquareController::Awake() {
-  random_ = PuzzleRandom("magic_square");
+  random_ = DealRandom("magic_square");
   symbols = MagicSquareRules::SplitSymbols(Symbols);
   if (symbols.empty()) Log::Error(Cat(name(), ": the magic square has no symbols; nothing will be dealt"));
   if (!CardTemplate || !CardsContainer) {

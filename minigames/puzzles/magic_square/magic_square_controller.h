@@ -55,7 +55,7 @@ class MagicSquareController : public Component {
   void Run(const std::string& block);
   void Play(const char* sound);
   MagicSquareDeal deal_;
-  PuzzleRandom random_{0u};
+  DealRandom random_{0u};
   double openedAt_ = 0;
 };
 

@@ -19,7 +19,7 @@ std::vector<std::string> MagicSquareRules::SplitSymbols(std::string_view symbols
 
 bool MagicSquareRules::isMagic(int n) { return n >= 9 && n <= 81 && n % 9 == 0; }
 
-MagicSquareDeal MagicSquareRules::Deal(const std::vector<std::string>& symbols, PuzzleRandom& random) {
+MagicSquareDeal MagicSquareRules::Deal(const std::vector<std::string>& symbols, DealRandom& random) {
   MagicSquareDeal d;
   if (symbols.empty()) return d;
   std::vector<std::pair<int, std::string>> keyed;

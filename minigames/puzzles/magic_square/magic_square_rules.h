@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 #include "platform/engine/math.h"
 
 namespace pouty {
@@ -39,7 +39,7 @@ class MagicSquareRules {
   // Draws from `random`: the set, the focus, then per card an
   // index and a colour with each channel in [0.85, 1]. No symbols: an empty
   // deal.
-  static MagicSquareDeal Deal(const std::vector<std::string>& symbols, PuzzleRandom& random);
+  static MagicSquareDeal Deal(const std::vector<std::string>& symbols, DealRandom& random);
 };
 
 }  // namespace pouty

@@ -25,7 +25,7 @@ Text* NumberText(Button* b) {
 }  // namespace
 
 void MathGameController::Awake() {
-  random_ = PuzzleRandom("math_quiz");
+  random_ = DealRandom("math_quiz");
   if (static_cast<int>(NumButtons.size()) < MathQuizRules::MIN_BUTTONS)
     return Refuse(Cat("the quiz has ", NumButtons.size(), " answer buttons, at least ", MathQuizRules::MIN_BUTTONS,
                       " are needed to show the answer"));

@@ -53,7 +53,7 @@ class MathGameController : public TimedPuzzleController {
   void ShowTask();
 
   MathQuizRound round_;
-  PuzzleRandom random_{0u};
+  DealRandom random_{0u};
   std::vector<Text*> labels_;
   int bestScore_ = 0;
   int taskFontSize_ = 0;  // the task's full size, before long chains shrink it

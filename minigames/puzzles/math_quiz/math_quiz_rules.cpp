@@ -7,7 +7,7 @@
 
 namespace pouty {
 
-MathQuizRound MathQuizRules::NewRound(int buttons, PuzzleRandom& random) {
+MathQuizRound MathQuizRules::NewRound(int buttons, DealRandom& random) {
   MathQuizRound r;
   GenerateTask(r, buttons, random);
   return r;
@@ -17,7 +17,7 @@ int MathQuizRules::TermCount(int score) {
   return static_cast<int>(std::trunc(static_cast<float>(score) / 2.5f)) + 4;
 }
 
-void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons, PuzzleRandom& random) {
+void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons, DealRandom& random) {
   int answer;
   std::string text;
   if (random.Range(0, 100) < 50) {

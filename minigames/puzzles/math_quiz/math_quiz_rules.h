@@ -15,7 +15,7 @@
 
 #include "core/saved_int.h"
 #include "minigames/puzzles/player.h"
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 
 namespace pouty {
 
@@ -44,10 +44,10 @@ class MathQuizRules {
   static constexpr int WINNING_SCORE = 10;
 
   // A fresh round with its first task for `buttons` answer buttons.
-  static MathQuizRound NewRound(int buttons, PuzzleRandom& random);
+  static MathQuizRound NewRound(int buttons, DealRandom& random);
   // Terms after the first 1+1 or 1-1 at this score.
   static int TermCount(int score);
-  static void GenerateTask(MathQuizRound& round, int buttons, PuzzleRandom& random);
+  static void GenerateTask(MathQuizRound& round, int buttons, DealRandom& random);
   static MathAnswer Answer(MathQuizRound& round, int button);
   static void Step(MathQuizRound& round, float dt) { round.time -= dt; }
   // None while the clock runs and fewer than three answers were wrong.

@@ -22,7 +22,7 @@ MemoryGameCard* MemoryGameController::Card(int i) const {
 }
 
 void MemoryGameController::Awake() {
-  random_ = PuzzleRandom("memory");
+  random_ = DealRandom("memory");
   // A board that cannot be dealt is a scene fault: say so once and keep the
   // screen inert rather than let an empty board count as cleared.
   if (GameField.empty()) return Refuse("the memory board has no cards");

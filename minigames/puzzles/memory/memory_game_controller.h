@@ -52,7 +52,7 @@ class MemoryGameController : public TimedPuzzleController {
   MemoryGameCard* Card(int i) const;
 
   MemoryBoard board_;
-  PuzzleRandom random_{0u};
+  DealRandom random_{0u};
   GridFocus focus_;
 };
 

@@ -21,7 +21,7 @@ bool MemoryBoard::Cleared() const {
   return any;
 }
 
-MemoryBoard MemoryRules::Deal(int cardCount, int pictureCount, PuzzleRandom& random, std::string* problem) {
+MemoryBoard MemoryRules::Deal(int cardCount, int pictureCount, DealRandom& random, std::string* problem) {
   MemoryBoard b;
   cardCount = std::max(cardCount, 0);
   pictureCount = std::max(pictureCount, 0);

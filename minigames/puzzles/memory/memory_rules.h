@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "minigames/puzzles/player.h"
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 
 namespace pouty {
 
@@ -61,7 +61,7 @@ class MemoryRules {
   // cards, each on two cards, in shuffled order. An odd count or too few
   // pictures deals whole pairs only and leaves the rest of the cards out of
   // play; `problem` (if given) then says why.
-  static MemoryBoard Deal(int cardCount, int pictureCount, PuzzleRandom& random, std::string* problem = nullptr);
+  static MemoryBoard Deal(int cardCount, int pictureCount, DealRandom& random, std::string* problem = nullptr);
 
   static MemoryTap Tap(MemoryBoard& board, int card);
   // After the wait: the pair in the board is compared and settled.

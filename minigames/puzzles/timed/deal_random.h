@@ -1,4 +1,4 @@
-// PuzzleRandom: a timed puzzle's own generator for its deals, tasks and
+// DealRandom: a timed puzzle's own generator for its deals, tasks and
 // colours. It is seeded from the run's seed (Random::seed(), which --seed
 // and tests set) and the game's name, not drawn from the engine's shared
 // stream: house banners, idle animations and every other draw in between
@@ -13,11 +13,11 @@
 
 namespace pouty {
 
-class PuzzleRandom {
+class DealRandom {
  public:
-  explicit PuzzleRandom(uint32_t seed) : g_(seed) {}
+  explicit DealRandom(uint32_t seed) : g_(seed) {}
   // From the run's seed and `game`.
-  explicit PuzzleRandom(std::string_view game);
+  explicit DealRandom(std::string_view game);
 
   int Range(int minInclusive, int maxExclusive);  // min when max <= min
   float Range(float minInclusive, float maxInclusive);

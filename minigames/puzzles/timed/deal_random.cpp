@@ -1,4 +1,4 @@
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 
 #include "platform/engine/random.h"
 
@@ -15,9 +15,9 @@ uint32_t Mix(uint32_t seed, std::string_view name) {
 }
 }  // namespace
 
-PuzzleRandom::PuzzleRandom(std::string_view game) : g_(Mix(Random::seed(), game)) {}
+DealRandom::DealRandom(std::string_view game) : g_(Mix(Random::seed(), game)) {}
 
-uint32_t PuzzleRandom::Below(uint32_t n) {
+uint32_t DealRandom::Below(uint32_t n) {
   const uint64_t span = uint64_t{1} << 32;
   const uint64_t limit = span - span % n;
   uint64_t v;
@@ -25,12 +25,12 @@ uint32_t PuzzleRandom::Below(uint32_t n) {
   return static_cast<uint32_t>(v % n);
 }
 
-int PuzzleRandom::Range(int lo, int hi) {
+int DealRandom::Range(int lo, int hi) {
   if (hi <= lo) return lo;
   return lo + static_cast<int>(Below(static_cast<uint32_t>(static_cast<int64_t>(hi) - lo)));
 }
 
-float PuzzleRandom::Range(float lo, float hi) {
+float DealRandom::Range(float lo, float hi) {
   if (hi <= lo) return lo;
   // 24 random bits over [0, 2^24] inclusive give both ends exactly.
   const float t = static_cast<float>(Below((1u << 24) + 1)) / static_cast<float>(1u << 24);

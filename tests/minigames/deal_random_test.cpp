@@ -1,6 +1,6 @@
 // A timed puzzle's own generator: seeded by the run's seed and the game's
 // name, untouched by other draws of the engine's Random, inside its ranges.
-#include "minigames/puzzles/timed/puzzle_random.h"
+#include "minigames/puzzles/timed/deal_random.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +12,29 @@
 namespace pouty {
 namespace {
 
-std::vector<int> Draws(PuzzleRandom& r) {
+std::vector<int> Draws(DealRandom& r) {
   std::vector<int> v;
   for (int i = 0; i < 20; ++i) v.push_back(r.Range(0, 1000));
   return v;
 }
 
-TEST(PuzzleRandomTest, TheRunsSeedAndTheGameDecideTheStreamNotOtherDraws) {
+TEST(DealRandomTest, TheRunsSeedAndTheGameDecideTheStreamNotOtherDraws) {
   Random::Seed(5);
-  PuzzleRandom a("memory");
+  DealRandom a("memory");
   const std::vector<int> first = Draws(a);
   Random::Seed(5);
   for (int i = 0; i < 37; ++i) Random::Range(0, 10);  // banners, animations ... in between
-  PuzzleRandom b("memory");
+  DealRandom b("memory");
   EXPECT_EQ(Draws(b), first);
-  PuzzleRandom other("eyes");
+  DealRandom other("eyes");
   EXPECT_NE(Draws(other), first) << "each game has its own stream";
   Random::Seed(6);
-  PuzzleRandom reseeded("memory");
+  DealRandom reseeded("memory");
   EXPECT_NE(Draws(reseeded), first) << "another --seed, another stream";
 }
 
-TEST(PuzzleRandomTest, RangesKeepTheEnginesBounds) {
-  PuzzleRandom r(1);
+TEST(DealRandomTest, RangesKeepTheEnginesBounds) {
+  DealRandom r(1);
   struct Case {
     int lo, hi;
   };
