@@ -12,6 +12,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/story/flowchart.h"
+#include "wardrobe/avatar_part.h"
 #include "tests/persistence/store_world.h"
 #include "wardrobe/clothes_controller.h"
 #include "wardrobe/conflicts_controller.h"
@@ -295,18 +297,53 @@ TEST_F(WardrobeTest, UnknownSlotsItemsAndIndexesDoNothingAndAreLoggedOnce) {
     EXPECT_EQ(log.Count(said), 1) << said;
 }
 
-TEST_F(WardrobeTest, ConflictingObjectsStayHiddenWhileTheirRivalIsOn) {
+TEST_F(WardrobeTest, ConflictingObjectsStayHiddenWhileTheirRivalIsOnAndComeBackUnlessTheStorySaysNo) {
+  struct Case {
+    bool declared, flag, hairBack;
+  } cases[] = {{false, false, true}, {true, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    Wardrobe w(device);
+    GameObject* main = w.run.engine->scene().Find("Main");
+    auto def = std::make_shared<FlowchartDefinition>();
+    def->name = "bath";
+    if (c.declared) def->variables.push_back(Variable{"InShower", VariableValue(c.flag)});
+    main->CreateChild("Bath")->AddComponent<Flowchart>()->Load(def);
+    GameObject* hair = main->CreateChild("TopHair");
+    GameObject* hood = main->CreateChild("Hood");
+    auto* conflicts = hood->AddComponent<ConflictsController>();
+    conflicts->ConflictsObjects = {hair, nullptr};
+    conflicts->RestoreBools = {{"absent", "flag"}, {"bath", "InShower"}};
+    w.run.Step(0.1);
+    EXPECT_FALSE(hair->activeSelf());
+    hood->SetActive(false);
+    EXPECT_EQ(hair->activeSelf(), c.hairBack) << c.declared << c.flag;
+  }
+}
+
+// Records what a derived part is asked to put on.
+struct RecordingPart : AvatarPart {
+  std::vector<std::string> selected;
+  int hidden = 0;
+  void Select(std::string_view id) override { selected.emplace_back(id); }
+  void HideAll() override { ++hidden; }
+};
+
+TEST_F(WardrobeTest, AvatarPartReadsTheSharedKeysWithoutTheOlderPreferences) {
   Wardrobe w(device);
-  GameObject* main = w.run.engine->scene().Find("Main");
-  GameObject* hair = main->CreateChild("TopHair");
-  GameObject* hood = main->CreateChild("Hood");
-  auto* conflicts = hood->AddComponent<ConflictsController>();
-  conflicts->ConflictsObjects = {hair};
-  conflicts->RestoreBools = {{"absent", "flag"}};
-  w.run.Step(0.1);
-  EXPECT_FALSE(hair->activeSelf());
-  hood->SetActive(false);
-  EXPECT_TRUE(hair->activeSelf());
+  SavedPrefs::SetString("bying-Face", "smile|");
+  w.run.save->SetString("selected-Face", "pout||blush|");
+  auto* part = w.run.engine->scene().Find("Main")->CreateChild("Face")->AddComponent<RecordingPart>();
+  part->Id = "Face";
+  part->DefaultItems = "pout|";
+  w.run.Step(0.05);
+  EXPECT_EQ(part->hidden, 1);
+  EXPECT_EQ(part->selected, (List{"pout", "blush"}));
+  EXPECT_EQ(part->Bying, List{"pout"}) << "the default, not the preferences";
+  part->AddItem("grin");
+  part->AddItem("a|b");
+  EXPECT_EQ(w.Stored("bying-Face"), "pout|grin|");
+  part->SaveSelected("grin|");
+  EXPECT_EQ(w.Stored("selected-Face"), "grin|");
 }
 
 }  // namespace
