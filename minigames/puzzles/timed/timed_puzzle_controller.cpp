@@ -29,7 +29,7 @@ void TimedPuzzleController::Finish(Player outcome) {
   finishing_ = true;
   gameStarted = false;
   winner = outcome;
-  Play(outcome == Player::Human ? "sounds/win.wav" : "sounds/lose.wav");
+  // The win or lose stinger comes with End, as for every puzzle.
   StartRoutine(EndAfterWait());
 }
 
