@@ -263,10 +263,12 @@ int main(int argc, char** argv) {
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
+  // The content tools load every flowchart, so they need the game's commands
+  // (without them a flowchart using one does not load and its lines are lost).
+  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) RegisterGameCommands();
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
   if (o.checkContent) {
-    RegisterGameCommands();
     return RunContentCheckTool(Paths::ContentDir());
   }
   Log::OpenFile((Paths::DataDir() / "pouty.log").string());

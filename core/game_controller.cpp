@@ -1,6 +1,7 @@
 #include "core/game_controller.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -56,6 +57,16 @@ int LocalHour(int64_t unixTime) {
   std::tm local{};
   if (!localtime_r(&t, &local)) return 0;
   return local.tm_hour;
+}
+
+int LocalDay(int64_t unixTime) {
+  std::time_t t = static_cast<std::time_t>(unixTime);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return static_cast<int>(unixTime / 86400);
+  using namespace std::chrono;
+  const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                            day{static_cast<unsigned>(local.tm_mday)}};
+  return static_cast<int>(sys_days{date}.time_since_epoch().count());
 }
 
 GameController::GameController() : exchange_(std::make_unique<NtpExchange>()) {}

@@ -7,6 +7,7 @@
 #include "story/save_game_variable.h"
 #include "story/set_camera_size.h"
 #include "story/set_menu_page_size.h"
+#include "story/today.h"
 
 namespace pouty {
 
@@ -33,6 +34,11 @@ void RegisterGameStoryCommands() {
       {"SetMenuPageSize", "Scripting", "SetMenuPageSize", "Set Menu Stalker Page Size", {}, {}});
   Flowchart::RegisterCommand<SetCameraSize>(
       {"SetCameraSize", "Camera", "Set Camera Size", "Set camera orthographic size", {}, {}});
+  Flowchart::RegisterCommand<Today>(
+      {"Today", "Variable", "Today",
+       "Sets an integer variable to the device's local date as days since 1970-01-01 (the story's own clock "
+       "for days away and daily streaks).",
+       kVariableCommandColor, {}});
 }
 
 }  // namespace pouty
