@@ -30,7 +30,8 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_tools.h"
 #include "platform/ui/input_field.h"
-#include "scenes/set_localization.h"
+#include "story/game_commands.h"
+#include "story/set_localization.h"
 
 using namespace pouty;
 
@@ -265,7 +266,7 @@ int main(int argc, char** argv) {
   if (o.seed) Random::Seed(*o.seed);
   // The content tools load every flowchart, so they need the game's commands
   // (without them a flowchart using one does not load and its lines are lost).
-  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) RegisterGameCommands();
+  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) RegisterGameStoryCommands();
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
   if (o.checkContent) {

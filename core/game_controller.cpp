@@ -7,18 +7,18 @@
 #include <limits>
 
 #include "core/gui_controller.h"
-#include "core/main_controller.h"
 #include "core/relation_level_controller.h"
+#include "persistence/save_controller.h"
+#include "persistence/saved_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/net/ntp_exchange.h"
-#include "persistence/save_controller.h"
-#include "persistence/saved_prefs.h"
 #include "platform/story/flowchart.h"
 #include "services/social_controller.h"
+#include "startup/main_controller.h"
 
 namespace pouty {
 namespace {

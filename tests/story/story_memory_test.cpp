@@ -9,11 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_controller.h"
 #include "platform/engine/paths.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/dialogue_history.h"
-#include "scenes/room_commands.h"
 #include "story/game_commands.h"
 #include "tests/core/game_world.h"
 
@@ -41,10 +38,7 @@ int64_t Local(int days, int hour, int minute = 0) {
 class StoryMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterDebugLogCommand();
-    RegisterStartupCommands();
     RegisterGameStoryCommands();
-    RegisterRoomCommands();
     start_ = Add("start");
     game_ = Add("game2048");
     ASSERT_TRUE(w_.Start());

@@ -11,18 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/main_controller.h"
 #include "core/relation_level.h"
 #include "minigames/puzzles/game2048/game2048_rules.h"
 #include "minigames/puzzles/reward_table.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/dialogue_history.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
-#include "scenes/room_commands.h"
 #include "story/game_commands.h"
 
 namespace pouty {
@@ -62,10 +59,7 @@ std::set<int> Rewards(Player winner, Range scores, int maxLevel) {
 class StoryReactionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterDebugLogCommand();
-    RegisterStartupCommands();
     RegisterGameStoryCommands();
-    RegisterRoomCommands();
     engine_.RegisterScene("Test", [](Scene& s) { s.Create("Main"); });
     engine_.LoadSceneNow("Test");
     Diagnostics diag;

@@ -1,4 +1,4 @@
-#include "scenes/icon_rotater.h"
+#include "effects/icon_rotater.h"
 
 #include "platform/engine/game_object.h"
 

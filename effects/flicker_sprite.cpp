@@ -1,4 +1,4 @@
-#include "scenes/flicker_sprite.h"
+#include "effects/flicker_sprite.h"
 
 #include "platform/engine/time.h"
 #include "platform/render/sprite_renderer.h"

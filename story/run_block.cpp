@@ -1,4 +1,4 @@
-#include "scenes/run_block.h"
+#include "story/run_block.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -1,4 +1,4 @@
-#include "scenes/simple_animator.h"
+#include "effects/simple_animator.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"

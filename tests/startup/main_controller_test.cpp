@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "core/main_controller.h"
 #include "core/tsundere_timer.h"
 #include "platform/engine/log.h"
 #include "platform/story/menu_dialog.h"
+#include "startup/main_controller.h"
 #include "tests/persistence/startup_world.h"
 
 namespace pouty {

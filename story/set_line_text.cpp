@@ -1,4 +1,4 @@
-#include "scenes/set_line_text.h"
+#include "story/set_line_text.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

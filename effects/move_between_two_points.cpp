@@ -1,4 +1,4 @@
-#include "scenes/move_between_two_points.h"
+#include "effects/move_between_two_points.h"
 
 #include <utility>
 

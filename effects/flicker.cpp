@@ -1,4 +1,4 @@
-#include "scenes/flicker.h"
+#include "effects/flicker.h"
 
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,5 @@
-#include "core/startup_prefab.h"
+#include "startup/startup_prefab.h"
 
-#include "core/main_controller.h"
 #include "core/tsundere_timer.h"
 #include "persistence/save_controller.h"
 #include "platform/engine/game_object.h"
@@ -8,6 +7,7 @@
 #include "platform/social/native_services_host.h"
 #include "platform/story/flowchart.h"
 #include "services/social_controller.h"
+#include "startup/main_controller.h"
 #include "wardrobe/clothes_controller.h"
 
 namespace pouty {

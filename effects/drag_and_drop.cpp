@@ -1,4 +1,4 @@
-#include "scenes/drag_and_drop.h"
+#include "effects/drag_and_drop.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"

@@ -1,4 +1,4 @@
-#include "scenes/random_active.h"
+#include "effects/random_active.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"

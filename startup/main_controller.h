@@ -73,9 +73,4 @@ class MainController : public Component {
   bool handingOver_ = false;
 };
 
-// Registers the flowchart commands "GDPRYes", "GDPRNo" and "GDPRTested",
-// which the consent blocks of the main flowchart call. Call before the
-// flowcharts are loaded.
-void RegisterStartupCommands();
-
 }  // namespace pouty

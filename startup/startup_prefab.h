@@ -7,7 +7,7 @@
 //                          fill); the caption is MainController.ProgressText
 //   Main/MainController    the sequencer, wired to the above and to the
 //                          flowchart "main" when the story is already built
-// Build the story first (RegisterStartupCommands before it) so the
+// Build the story first (RegisterGameStoryCommands before it) so the
 // sequencer finds Main/Story/main.
 #pragma once
 

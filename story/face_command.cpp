@@ -1,4 +1,4 @@
-#include "scenes/face_command.h"
+#include "story/face_command.h"
 
 #include "platform/engine/strings.h"
 

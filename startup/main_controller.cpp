@@ -1,4 +1,4 @@
-#include "core/main_controller.h"
+#include "startup/main_controller.h"
 
 #include <string_view>
 
@@ -33,18 +33,6 @@ constexpr Step kSteps[] = {
     {0.8f, "Усё загружено"},
     {0.9f, "Проверяем время"},
     {1.0f, "Игра запускается"},
-};
-
-template <void (MainController::*Method)()>
-class ConsentCommand : public Command {
- public:
-  CommandResult Execute(CommandContext&) override {
-    if (MainController::Instance)
-      (MainController::Instance->*Method)();
-    else
-      Log::Error("Consent command run without a MainController");
-    return CommandResult::Continue();
-  }
 };
 
 }  // namespace
@@ -172,15 +160,6 @@ void MainController::Execute(const char* block) {
     return;
   }
   MainFlowchart->ExecuteBlock(block);
-}
-
-void RegisterStartupCommands() {
-  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRYes>>(
-      {"GDPRYes", "Game", "GDPR Yes", "The player accepts personalised ads; the game starts", {}, {}});
-  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRNo>>(
-      {"GDPRNo", "Game", "GDPR No", "The player refuses personalised ads; the game starts", {}, {}});
-  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRTested>>(
-      {"GDPRTested", "Game", "GDPR Tested", "Runs the consent wording of the device's region", {}, {}});
 }
 
 }  // namespace pouty

@@ -1,4 +1,4 @@
-#include "scenes/quit_game.h"
+#include "story/quit_game.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

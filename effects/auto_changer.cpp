@@ -1,4 +1,4 @@
-#include "scenes/auto_changer.h"
+#include "effects/auto_changer.h"
 
 #include "platform/render/sprite_renderer.h"
 

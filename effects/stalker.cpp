@@ -1,8 +1,8 @@
-#include "scenes/stalker.h"
+#include "effects/stalker.h"
 
+#include "effects/drag_and_drop.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
-#include "scenes/drag_and_drop.h"
 
 namespace pouty {
 

@@ -1,4 +1,4 @@
-#include "scenes/block_on_message.h"
+#include "story/block_on_message.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/auto_changer.h"
+#include "effects/background_effect.h"
+#include "effects/flicker.h"
+#include "effects/flicker_sprite.h"
+#include "effects/icon_rotater.h"
+#include "effects/move_between_two_points.h"
+#include "effects/random_active.h"
+#include "effects/simple_animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -11,14 +19,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/gradient_fill.h"
 #include "platform/ui/image.h"
-#include "scenes/auto_changer.h"
-#include "scenes/background_effect.h"
-#include "scenes/flicker.h"
-#include "scenes/flicker_sprite.h"
-#include "scenes/icon_rotater.h"
-#include "scenes/move_between_two_points.h"
-#include "scenes/random_active.h"
-#include "scenes/simple_animator.h"
 
 namespace pouty {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/set_localization.h"
+#include "story/set_localization.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"

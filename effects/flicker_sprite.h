@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "effects/flicker.h"
 #include "platform/engine/component.h"
-#include "scenes/flicker.h"
 
 namespace pouty {
 

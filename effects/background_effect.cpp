@@ -1,4 +1,4 @@
-#include "scenes/background_effect.h"
+#include "effects/background_effect.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -1,4 +1,4 @@
-#include "platform/story/debug_log_command.h"
+#include "story/debug_log_command.h"
 
 #include "platform/engine/log.h"
 #include "platform/story/flowchart.h"
@@ -17,10 +17,6 @@ void DebugLogCommand::Configure(CommandArgs& args) {
 CommandResult DebugLogCommand::Execute(CommandContext& ctx) {
   Log::Info(ctx.flowchart.SubstituteVariables(text_));
   return CommandResult::Continue();
-}
-
-void RegisterDebugLogCommand() {
-  Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
 }
 
 }  // namespace pouty

@@ -1,6 +1,6 @@
 // DebugLogCommand ("Log"): writes a line with substituted variables to the
-// game log. Not built in: it is registered like any game command
-// (RegisterDebugLogCommand), which is what the sample flowchart shows off.
+// game log. Not built in: the game registers it with its other commands,
+// which is what the sample flowchart shows off.
 //   - Log: {text: "score is {$score}"}
 #pragma once
 
@@ -19,7 +19,5 @@ class DebugLogCommand : public Command {
  private:
   std::string text_;
 };
-
-void RegisterDebugLogCommand();
 
 }  // namespace pouty

@@ -1,4 +1,4 @@
-#include "scenes/copy_variable.h"
+#include "story/copy_variable.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
