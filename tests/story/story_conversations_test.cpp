@@ -309,7 +309,7 @@ TEST(StoryConversations, AtLeastFortyConversationsAndEveryLevelOpensANewOne) {
   for (int l = 1; l <= maxLevel; ++l) EXPECT_TRUE(firstReachedAt.count(l)) << "level " << l << " opens no conversation";
 }
 
-TEST(StoryConversations, HerLinesFitTheDialogueWindowInEveryLanguage) {
+TEST(StoryConversations, HerLinesFitTheDialogueWindowInEveryLanguageAndHerEnglishIsSpoken) {
   StoryGraph g(MaxLevel());
   std::set<std::string> nikaLines;
   std::vector<std::string> tooLong;
@@ -322,13 +322,20 @@ TEST(StoryConversations, HerLinesFitTheDialogueWindowInEveryLanguage) {
         const DataNode* text = c.arg->Get("text");
         if (text && CodePointCount(text->scalar) > 120) tooLong.push_back(id);
       }
+  // Spoken English does not use semicolons: one carried over from written
+  // style reads stiff in her mouth.
+  std::vector<std::string> semicolons;
   for (auto& entry : fs::directory_iterator(kContent / "strings")) {
     Diagnostics diag;
     auto table = LoadStringTable(entry.path(), diag);
     ASSERT_TRUE(table) << diag.Format();
-    for (auto& [id, e] : table->entries)
-      if (nikaLines.count(id) && CodePointCount(e.text) > 120) tooLong.push_back(table->language + " " + id);
+    for (auto& [id, e] : table->entries) {
+      if (!nikaLines.count(id)) continue;
+      if (CodePointCount(e.text) > 120) tooLong.push_back(table->language + " " + id);
+      if (table->language == "EN" && e.text.find(';') != std::string::npos) semicolons.push_back(id);
+    }
   }
+  EXPECT_EQ(semicolons, std::vector<std::string>{});
   EXPECT_EQ(tooLong, std::vector<std::string>{});
 }
 
