@@ -282,31 +282,35 @@ TEST(StoryConversations, EveryBlockLineAndChoiceOfTheStoryCanBeReachedAtSomeLeve
   EXPECT_EQ(g.impossibleChoices(), std::vector<std::string>{});
 }
 
-TEST(StoryConversations, AtLeastFortyConversationsAndEveryLevelOpensANewOne) {
+TEST(StoryConversations, AtLeastFortyConversationsAndEveryLevelOpensANewOneWithAChoice) {
   const int maxLevel = MaxLevel();
   StoryGraph g(maxLevel);
   std::vector<std::string> conversations;
-  std::set<int> firstReachedAt;  // the lowest level each conversation opens at
+  std::set<int> opensChoiceAt;  // levels at which a conversation with a choice opens
   for (auto& [fc, blocks] : g.blocks())
     for (auto& [name, cmds] : blocks) {
       Levels at = g.ReachedAt(fc, name);
       if (at.none()) continue;
-      bool talk = g.MinLines(fc, name, at) >= 3;
       auto choices = g.FinalChoices(fc, name, at);
-      if (!talk && choices.size() >= 2) {
-        talk = std::all_of(choices.begin(), choices.end(),
-                           [&](auto& c) { return g.MinLines(fc, c.first, c.second) >= 2; });
-      }
-      if (!talk) continue;
+      std::set<std::string> targets;
+      for (auto& c : choices) targets.insert(c.first);
+      // A real choice: two or more branches, each to a block of its own that
+      // says at least two lines.
+      bool choice = choices.size() >= 2 && targets.size() == choices.size() &&
+                    std::all_of(choices.begin(), choices.end(),
+                                [&](auto& c) { return g.MinLines(fc, c.first, c.second) >= 2; });
+      if (!choice && g.MinLines(fc, name, at) < 3) continue;
       conversations.push_back(fc + "." + name);
-      for (int l = 0; l <= maxLevel; ++l)
-        if (at.test(static_cast<size_t>(l))) {
-          firstReachedAt.insert(l);
-          break;
-        }
+      if (choice)
+        for (int l = 0; l <= maxLevel; ++l)
+          if (at.test(static_cast<size_t>(l))) {
+            opensChoiceAt.insert(l);
+            break;
+          }
     }
   EXPECT_GE(conversations.size(), 40u) << Join(conversations, ", ");
-  for (int l = 1; l <= maxLevel; ++l) EXPECT_TRUE(firstReachedAt.count(l)) << "level " << l << " opens no conversation";
+  for (int l = 1; l <= maxLevel; ++l)
+    EXPECT_TRUE(opensChoiceAt.count(l)) << "level " << l << " opens no conversation with a choice";
 }
 
 TEST(StoryConversations, HerLinesFitTheDialogueWindowInEveryLanguageAndHerEnglishIsSpoken) {
