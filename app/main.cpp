@@ -50,6 +50,10 @@ bool ApplySettings(const Options& o) {
       std::cerr << "pouty: " << err << "\n";
       return false;
     }
+  if (!Time::PinClock(s.clock, &err)) {
+    std::cerr << "pouty: setting clock: " << err << "\n";
+    return false;
+  }
   return true;
 }
 

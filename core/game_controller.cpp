@@ -52,12 +52,7 @@ int Saturate(int64_t v) {
 
 GameController* GameController::Instance = nullptr;
 
-int LocalHour(int64_t unixTime) {
-  std::time_t t = static_cast<std::time_t>(unixTime);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return local.tm_hour;
-}
+int LocalHour(int64_t unixTime) { return Time::LocalTime(unixTime).tm_hour; }
 
 int LocalDay(int64_t unixTime) {
   std::time_t t = static_cast<std::time_t>(unixTime);
