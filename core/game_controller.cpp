@@ -55,9 +55,7 @@ GameController* GameController::Instance = nullptr;
 int LocalHour(int64_t unixTime) { return Time::LocalTime(unixTime).tm_hour; }
 
 int LocalDay(int64_t unixTime) {
-  std::time_t t = static_cast<std::time_t>(unixTime);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return static_cast<int>(unixTime / 86400);
+  const std::tm local = Time::LocalTime(unixTime);
   using namespace std::chrono;
   const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
                             day{static_cast<unsigned>(local.tm_mday)}};
