@@ -1,6 +1,7 @@
 #include "story/game_commands.h"
 
 #include "platform/story/flowchart.h"
+#include "platform/story/story_tools.h"
 #include "story/change_balance.h"
 #include "story/consent_command.h"
 #include "story/copy_variable.h"
@@ -11,10 +12,12 @@
 #include "story/quit_game.h"
 #include "story/run_block.h"
 #include "story/save_game_variable.h"
+#include "story/service_ids_check.h"
 #include "story/set_camera_size.h"
 #include "story/set_line_text.h"
 #include "story/set_localization.h"
 #include "story/set_menu_page_size.h"
+#include "story/social_commands.h"
 #include "story/today.h"
 
 namespace pouty {
@@ -62,6 +65,8 @@ void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRTested>>(
       {"GDPRTested", "Game", "GDPR Tested", "Runs the consent wording of the device's region", {}, {}});
   Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
+  RegisterSocialCommands();
+  AddContentCheck("services catalogue", CheckServiceIdsIn);
   Flowchart::RegisterCommand<Today>(
       {"Today", "Variable", "Today",
        "Sets an integer variable to the device's local date as days since 1970-01-01 (the story's own clock "
