@@ -91,31 +91,9 @@ ScenarioVariables StoryVariables() {
       *err = f ? Cat("flowchart '", chart, "' has no variable '", name, "'") : Cat("there is no flowchart '", chart, "'");
       return false;
     }
-    VariableValue value;
-    switch (var->type()) {
-      case VariableType::Bool: {
-        auto b = ParseBool(text);
-        if (!b) break;
-        value = *b;
-        return f->SetVariable(name, value);
-      }
-      case VariableType::Int: {
-        auto i = ParseInt(text);
-        if (!i) break;
-        value = static_cast<int>(*i);
-        return f->SetVariable(name, value);
-      }
-      case VariableType::Float: {
-        auto d = ParseDouble(text);
-        if (!d) break;
-        value = static_cast<float>(*d);
-        return f->SetVariable(name, value);
-      }
-      case VariableType::String:
-        value = text;
-        return f->SetVariable(name, value);
-    }
-    *err = Cat("'", text, "' is not a ", VariableTypeName(var->type()));
+    bool outOfRange = false;
+    if (auto value = ParseVariableValue(var->type(), text, &outOfRange)) return f->SetVariable(name, *value);
+    *err = Cat("'", text, outOfRange ? "' is out of range for " : "' is not a ", VariableTypeName(var->type()));
     return false;
   };
   return v;

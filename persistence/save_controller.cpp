@@ -9,8 +9,6 @@
 #include "platform/engine/time.h"
 #include "platform/io/durable_file.h"
 #include "platform/social/native_services.h"
-#include "services/social_controller.h"
-#include "startup/main_controller.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +66,21 @@ void SaveController::Unsubscribe() {
   subscribedTo_ = nullptr;
 }
 
-void SaveController::Progress(float value) {
-  if (MainController::Instance) MainController::Instance->SetLoadingProgress(value);
+void SaveController::Progress(float value) const {
+  if (ReportProgress) ReportProgress(value);
+}
+
+namespace {
+std::vector<SaveController::MainVariable>& MainVariables() {
+  static std::vector<SaveController::MainVariable> all;
+  return all;
+}
+}  // namespace
+
+void SaveController::AddMainVariable(MainVariable variable) { MainVariables().push_back(std::move(variable)); }
+
+void SaveController::RemoveMainVariables(const void* owner) {
+  std::erase_if(MainVariables(), [owner](const MainVariable& v) { return v.owner == owner; });
 }
 
 // ---------------------------------------------------------------- accessors
@@ -108,7 +119,7 @@ void SaveController::Initialise(bool useCloud) {
   Log::Info(Cat("Cloud ", ToString(useCloud)));
   Settings = SaveSettings::Defaults();
   if (!useCloud) {
-    if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+    if (DidInitialise) DidInitialise();
     return;
   }
   Subscribe();
@@ -136,7 +147,7 @@ void SaveController::Load() {
     GameTime = file.GetFloat("GameTime", 0);
     LoadMainVars(file);
   }
-  if (MainController::Instance) MainController::Instance->OnLoaded();
+  if (DidLoad) DidLoad();
 }
 
 void SaveController::Save() {
@@ -151,28 +162,14 @@ void SaveController::Save() {
 
 void SaveController::LoadMainVars(pouty::SaveFile& file) {
   Log::Info(file.path().string());
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  social->Achievements = StringToList(file.GetString("Achievements", ""));
-  social->HasNewAchievement = file.GetBool("HasNewAchievement", false);
-  social->ShowAds = file.GetBool("ShowAds", true);
-  int gdpr = file.GetInt("GDPR", SocialController::noTested);
-  // Any other number (an edited save, a foreign cloud copy) would leave the
-  // start-up chain with no branch to take and the loading screen up for good.
-  if (gdpr < SocialController::noTested || gdpr > SocialController::YES) {
-    Log::Error(Cat("Saved GDPR value ", ToString(gdpr), " is not -1, 0 or 1; the consent question will be asked"));
-    gdpr = SocialController::noTested;
-  }
-  social->GDPR = static_cast<SocialController::GDPRenum>(gdpr);
+  // A copy: a load may build or drop components that own main variables.
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.load(file, v.name);
 }
 
 void SaveController::SaveMainVars(pouty::SaveFile& file) {
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  file.Put("Achievements", ListToString(social->Achievements));
-  file.Put("HasNewAchievement", social->HasNewAchievement);
-  file.Put("ShowAds", social->ShowAds);
-  file.Put("GDPR", int32_t(social->GDPR));
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.save(file, v.name);
 }
 
 void SaveController::Update() {
@@ -196,7 +193,7 @@ std::vector<std::string> SaveController::StringToList(std::string_view text) {
 
 void SaveController::OnKeyValueStoreInitialised(bool success) {
   Log::Info(success ? "Successfully Initialised keys and values." : "Failed initialising keys and values.");
-  if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+  if (DidInitialise) DidInitialise();
 }
 
 void SaveController::OnKeyValueStoreDidSynchronise(bool success) {

@@ -132,6 +132,7 @@ class Engine {
   friend struct EngineAccess;
   friend void detail::EnqueueWait(RoutineState*, std::coroutine_handle<>, WaitKind, double,
                                   std::function<bool()>);
+  friend void detail::ResumeNow(const std::weak_ptr<RoutineState>&, std::coroutine_handle<>);
 
   enum Pass { kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3, kStart = 4, kPassCount = 5 };
 
@@ -191,7 +192,6 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace pouty

@@ -83,24 +83,14 @@ void ReadVariables(const DataNode& node, FlowchartDefinition& def, Diagnostics& 
       case VariableType::String: v.value = std::string(); break;
     }
     if (defaultNode && !defaultNode->IsNull()) {
-      bool ok = defaultNode->IsScalar();
-      if (ok) switch (*type) {
-          case VariableType::Bool:
-            if (auto b = ParseBool(defaultNode->scalar)) v.value = *b; else ok = false;
-            break;
-          case VariableType::Int:
-            if (auto i = ParseInt(defaultNode->scalar); i && *i >= INT32_MIN && *i <= INT32_MAX)
-              v.value = static_cast<int>(*i);
-            else ok = false;
-            break;
-          case VariableType::Float:
-            if (auto f = ParseDouble(defaultNode->scalar)) v.value = static_cast<float>(*f); else ok = false;
-            break;
-          case VariableType::String: v.value = defaultNode->scalar; break;
-        }
-      if (!ok) {
+      bool outOfRange = false;
+      std::optional<VariableValue> parsed;
+      if (defaultNode->IsScalar()) parsed = ParseVariableValue(*type, defaultNode->scalar, &outOfRange);
+      if (parsed) v.value = std::move(*parsed);
+      if (!parsed) {
         diag.Error(defaultNode->where, Cat("the default of ", VariableTypeName(*type), " variable '", name,
-                                           "' is not a ", VariableTypeName(*type), ": '",
+                                           outOfRange ? "' is out of range for " : "' is not a ", VariableTypeName(*type),
+                                           ": '",
                                            defaultNode->IsScalar() ? defaultNode->scalar : std::string(defaultNode->KindName()), "'"),
                    0);
         def.brokenVariables.push_back(name);

@@ -8,7 +8,7 @@
 #include "persistence/aes.h"
 #include "persistence/saved_prefs.h"
 #include "platform/engine/log.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {

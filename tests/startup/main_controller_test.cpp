@@ -7,7 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/story/menu_dialog.h"
 #include "startup/main_controller.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/startup/startup_world.h"
 
 namespace pouty {
 namespace {

@@ -13,26 +13,15 @@
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
 #include "platform/prefs/prefs.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace pouty {
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/pouty-test-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 TEST(Settings, FileThenOverridesWithTypedErrors) {
-  TempDir d;
+  TempFolder d;
   Settings::Reset();
   std::ofstream(d.path / "settings.yaml") << "max_delta_time: 0.25\nsystem_language: English\n";
   Settings s;
@@ -56,7 +45,7 @@ TEST(Settings, FileThenOverridesWithTypedErrors) {
 }
 
 TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "sub" / "save.json";
   ASSERT_TRUE(WriteFileDurable(f, "one"));
   ASSERT_TRUE(WriteFileDurable(f, "two"));
@@ -74,7 +63,7 @@ TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
 
 TEST(DurableFile, ReportsAFolderItCannotWrite) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes through permissions";
-  TempDir d;
+  TempFolder d;
   fs::permissions(d.path, fs::perms::owner_read | fs::perms::owner_exec);
   std::string err;
   EXPECT_FALSE(WriteFileDurable(d.path / "x", "y", &err));
@@ -83,7 +72,7 @@ TEST(DurableFile, ReportsAFolderItCannotWrite) {
 }
 
 TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "prefs.json";
   Prefs::SetFile(f);
   Prefs::SetInt("ROTATION", 2);
