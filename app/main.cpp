@@ -4,6 +4,7 @@
 // without it, by sleeping to the frame_rate setting. A scenario file, when
 // given, drives either.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -57,6 +58,15 @@ bool ApplySettings(const Options& o) {
   return true;
 }
 
+// The story tools read the flowcharts as the game does: with the game's own
+// commands registered first, so lines and mistakes inside them are seen too.
+int RunAuthoringTool(const Options& o) {
+  RegisterGameStoryCommands();
+  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
+  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
+  return RunContentCheckTool(Paths::ContentDir());
+}
+
 void SetUpEngine(Engine& engine, const Options& o) {
   engine.time().maxDeltaTime = Settings::Get().max_delta_time;
   engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
@@ -99,6 +109,25 @@ ScenarioVariables StoryVariables() {
   return v;
 }
 
+// One headless frame: a sixtieth of a second as fast as the machine goes,
+// or, while something waits on the real clock (the network-time check), as
+// long as that frame really took, so the wait does not turn into minutes of
+// game time (which decides which cloud copy wins). True for the frames that
+// count toward --seconds and --frames.
+bool HeadlessStep(Engine& engine, std::chrono::steady_clock::time_point& last) {
+  using Clock = std::chrono::steady_clock;
+  if (Time::RealTimeWaitPending()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto now = Clock::now();
+    engine.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+    return false;
+  }
+  last = Clock::now();
+  engine.Step(1.0 / 60.0);
+  return true;
+}
+
 int RunHeadless(const Options& o, ScenarioRunner* scenario) {
   NullRenderer renderer(Screen::width(), Screen::height());
   Renderer::Install(&renderer);
@@ -117,16 +146,19 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
       renderer.Resize(w, h);
     };
     scenario->SetHost(host);
+    auto last = std::chrono::steady_clock::now();
     while (!scenario->done() && !engine.quitRequested()) {
       scenario->BeforeFrame();
-      engine.Step(1.0 / 60.0);
+      HeadlessStep(engine, last);
       scenario->AfterFrame();
       renderer.Present();
     }
-  } else if (o.frames) {
-    engine.RunFrames(static_cast<int>(*o.frames));
   } else {
-    engine.RunSeconds(o.seconds.value_or(1.0));
+    // Frames, or game seconds in sixtieths, counted after any real-time wait.
+    const long long frames = o.frames ? *o.frames : std::llround(o.seconds.value_or(1.0) * 60.0);
+    auto last = std::chrono::steady_clock::now();
+    for (long long n = 0; n < frames && !engine.quitRequested();)
+      if (HeadlessStep(engine, last)) ++n;
   }
   engine.NotifyQuit();
   Renderer::Install(nullptr);
@@ -246,14 +278,7 @@ int main(int argc, char** argv) {
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
-  // The content tools load every flowchart, so they need the game's commands
-  // (without them a flowchart using one does not load and its lines are lost).
-  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) RegisterGameStoryCommands();
-  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
-  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
-  if (o.checkContent) {
-    return RunContentCheckTool(Paths::ContentDir());
-  }
+  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) return RunAuthoringTool(o);
   Log::OpenFile((Paths::DataDir() / "pouty.log").string());
 
   std::unique_ptr<ScenarioRunner> scenario;

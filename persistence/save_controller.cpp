@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
@@ -100,6 +101,10 @@ std::string SaveController::GetString(std::string_view key, std::string_view def
 
 template <typename T>
 void SaveController::Set(std::string_view prefix, std::string_view key, T value) {
+  if (removed_) {
+    Log::Info(Cat("Game data was removed: \"", key, "\" is not written"));
+    return;
+  }
   pouty::SaveFile file(SaveFile, Settings);
   file.Put(Cat(prefix, key), SaveValue(std::move(value)));
   file.Sync();
@@ -135,8 +140,24 @@ void SaveController::StartLoad() {
 }
 
 void SaveController::RemoveData() {
+  removed_ = true;
+  isLoaded = false;
   if (CloudReady()) Cloud()->RemoveAll();
   if (SaveLibrary::FileExists(SaveFile, Settings)) SaveLibrary::DeleteFile(SaveFile, Settings);
+  std::error_code ec;
+  fs::remove(Settings.folder / kCloudTempFile, ec);
+  const std::string backup = Cat(SaveFile, ".backup-");
+  std::vector<fs::path> doomed;
+  for (auto it = fs::directory_iterator(Settings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (StartsWith(it->path().filename().string(), backup)) doomed.push_back(it->path());
+  for (const fs::path& p : doomed) fs::remove(p, ec);
+  GameTime = 0;
+  Log::Info("Game data removed and consent withdrawn; the game starts again as on a first start");
+  Engine* engine = Engine::Current();
+  if (engine && engine->HasScene(engine->scene().name()))
+    engine->LoadScene(engine->scene().name());
+  else
+    Log::Error("The scene cannot be started again; the game data stays removed until the next start");
 }
 
 void SaveController::Load() {

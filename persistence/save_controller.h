@@ -79,7 +79,13 @@ class SaveController : public Component {
 
   void Initialise(bool useCloud);
   void StartLoad();
+  // Deletes the game data (the cloud copy, the save file and its backups),
+  // which withdraws the player's consent: from here on this store writes
+  // nothing (so no autosave, pause or quit save brings the balances or
+  // "GDPR" back), and the scene starts again as on a first start, where the
+  // consent question is asked.
   void RemoveData();
+  bool removed() const { return removed_; }
 
   // Cloud store events.
   void OnKeyValueStoreInitialised(bool success);
@@ -120,6 +126,7 @@ class SaveController : public Component {
   void Unsubscribe();
   void Progress(float value) const;
 
+  bool removed_ = false;
   CloudKeyValueStore* subscribedTo_ = nullptr;
   int subscription_ = 0;
 };

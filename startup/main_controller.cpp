@@ -1,5 +1,6 @@
 #include "startup/main_controller.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/game_controller.h"
@@ -131,8 +132,10 @@ Routine MainController::StartUp() {
 
 void MainController::SetLoadingProgress(float progress) {
   if (Timer) Timer->SetProgress(progress);
-  if (!DeviceLocale::IsRussian()) return;
-  if (const char* caption = CaptionFor(progress)) ProgressText = caption;
+  const char* caption = DeviceLocale::IsRussian() ? CaptionFor(progress) : nullptr;
+  if (caption) ProgressText = caption;
+  // Each step in the log: a start-up that stops tells where.
+  Log::Info(Cat("Loading ", static_cast<int>(std::lround(progress * 100)), "%", caption ? Cat(": ", caption) : std::string()));
 }
 
 // The answer itself is StartUp's to act on (the store, with or without the

@@ -376,11 +376,13 @@ void Engine::SetPaused(bool paused) {
   paused_ = paused;
   for (GameObject* r : Snapshot(scene_->roots_))
     BroadcastTree(r, [paused](Component* c) { c->OnApplicationPause(paused); });
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnApplicationPause(paused);
 }
 
 void Engine::NotifyQuit() {
   for (GameObject* r : Snapshot(scene_->roots_))
     BroadcastTree(r, [](Component* c) { c->OnApplicationQuit(); });
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnApplicationQuit();
 }
 
 void Engine::RequestQuit(int code) {

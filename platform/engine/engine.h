@@ -59,6 +59,10 @@ class EngineSystem {
   virtual void OnObjectDestroyed(GameObject*) {}
   virtual void OnComponentDestroyed(Component*) {}
   virtual void OnSceneUnloaded() {}
+  // Application events reach systems after every component has had them, so
+  // what the components saved there can be sent on (the services' flush).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
 };
 
 struct TimeState {

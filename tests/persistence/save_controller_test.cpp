@@ -121,6 +121,26 @@ TEST_F(SaveControllerTest, MainVariablesAreSavedAtPauseAndQuitOnlyOnceLoaded) {
       << ReadFile(device.SaveFile());
 }
 
+// A phone may end the process right after a pause: the cloud copy must
+// already hold what the pause saved, without another poll.
+TEST_F(SaveControllerTest, ThePauseSaveReachesTheCloudFolderBeforeThePauseEnds) {
+  GameRun run(device, false);
+  Start(run, true);
+  run.Step(1.5);
+  run.social->GDPR = SocialController::YES;
+  run.save->SetInt("currentBalance", 7);
+  run.Step(0.2);
+  for (bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "pause");
+    run.social->Achievements = {quit ? "second" : "first"};
+    if (quit) run.engine->NotifyQuit();
+    else run.engine->SetPaused(true);
+    std::string local = ReadFile(device.SaveFile());
+    EXPECT_NE(local.find(quit ? "second" : "first"), std::string::npos);
+    EXPECT_EQ(ReadFile(CloudEntry()), local);
+  }
+}
+
 // The services controller registers its main variables with the store: they
 // reach it whichever of the two the scene built first, and a store whose
 // owner has gone still saves the rest.

@@ -88,18 +88,28 @@ class GameRun {
     device.Enter();
     if (configure) configure();
     engine = std::make_unique<Engine>();
-    GameObject* main = engine->scene().Create("Main");
-    if (withStory) {
-      if (StoryAndSequencer())
-        sequencer = StoryAndSequencer()(*main);
-      else
-        ADD_FAILURE() << "a run with the story needs tests/startup/startup_world.h";
-    } else {
-      GameObject* services = main->CreateChild("Services");
-      services->AddComponent<NativeServicesHost>();
-      services->AddComponent<SocialController>();
-      main->CreateChild("SaveController")->AddComponent<SaveController>();
-    }
+    // A registered scene, as the game's, so that a restart of it (after the
+    // game data is removed) builds it again.
+    engine->RegisterScene("Main", [this, withStory](Scene& scene) {
+      GameObject* main = scene.Create("Main");
+      if (withStory) {
+        if (StoryAndSequencer())
+          sequencer = StoryAndSequencer()(*main);
+        else
+          ADD_FAILURE() << "a run with the story needs tests/startup/startup_world.h";
+      } else {
+        GameObject* services = main->CreateChild("Services");
+        services->AddComponent<NativeServicesHost>();
+        services->AddComponent<SocialController>();
+        main->CreateChild("SaveController")->AddComponent<SaveController>();
+      }
+    });
+    engine->LoadSceneNow("Main");
+    Refresh();
+  }
+  // The scene's pieces again (after a restart of the scene, whose build sets
+  // the sequencer).
+  void Refresh() {
     host = engine->scene().Find("Main/Services")->GetComponent<NativeServicesHost>();
     social = SocialController::i;
     save = SaveController::Instance;

@@ -62,13 +62,25 @@ TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
 }
 
 TEST(DurableFile, ReportsAFolderItCannotWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes through permissions";
+  // A regular file where a folder should be stops root as well as anyone.
   TempFolder d;
-  fs::permissions(d.path, fs::perms::owner_read | fs::perms::owner_exec);
-  std::string err;
-  EXPECT_FALSE(WriteFileDurable(d.path / "x", "y", &err));
-  EXPECT_FALSE(err.empty());
-  fs::permissions(d.path, fs::perms::owner_all);
+  ASSERT_TRUE(WriteFileDurable(d.path / "plain", "not a folder"));
+  for (const fs::path& target : {d.path / "plain" / "x", d.path / "plain" / "deeper" / "x"}) {
+    SCOPED_TRACE(target.string());
+    std::string err;
+    EXPECT_FALSE(WriteFileDurable(target, "y", &err));
+    EXPECT_NE(err.find(target.parent_path().string()), std::string::npos) << err;
+  }
+  EXPECT_EQ(ReadWholeFile(d.path / "plain").value(), "not a folder");
+  if (geteuid() != 0) {
+    // Without root, a folder the user may not write to says so too.
+    fs::create_directory(d.path / "locked");
+    fs::permissions(d.path / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    std::string err;
+    EXPECT_FALSE(WriteFileDurable(d.path / "locked" / "x", "y", &err));
+    EXPECT_FALSE(err.empty());
+    fs::permissions(d.path / "locked", fs::perms::owner_all);
+  }
 }
 
 TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
