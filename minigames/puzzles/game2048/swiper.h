@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "minigames/puzzles/game2048/direction.h"
 #include "platform/engine/component.h"
+#include "platform/engine/direction.h"
 #include "platform/engine/math.h"
 
 namespace pouty {
@@ -39,6 +39,7 @@ class Swiper : public Component {
   };
   std::vector<Entry> listeners_;
   int nextId_ = 0;
+  bool touchCovered_ = false;  // the touch in progress began under a pop-up
 };
 
 }  // namespace pouty
