@@ -1,6 +1,7 @@
 #include "core/game_controller.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -44,6 +45,14 @@ int Saturate(int64_t v) {
 GameController* GameController::Instance = nullptr;
 
 int LocalHour(int64_t unixTime) { return Time::LocalTime(unixTime).tm_hour; }
+
+int LocalDay(int64_t unixTime) {
+  const std::tm local = Time::LocalTime(unixTime);
+  using namespace std::chrono;
+  const year_month_day date{year{local.tm_year + 1900}, month{static_cast<unsigned>(local.tm_mon + 1)},
+                            day{static_cast<unsigned>(local.tm_mday)}};
+  return static_cast<int>(sys_days{date}.time_since_epoch().count());
+}
 
 GameController::GameController() : exchange_(std::make_unique<NtpExchange>()) {}
 GameController::~GameController() = default;

@@ -104,5 +104,9 @@ GameController* BuildGameState(GameObject* main);
 
 // The device's local hour, 0..23, of a Unix time.
 int LocalHour(int64_t unixTime);
+// The device's local calendar date of a Unix time, as whole days since
+// 1970-01-01: two times on the same local date give the same number, so the
+// story counts days away the way the player does (midnight, not 24 hours).
+int LocalDay(int64_t unixTime);
 
 }  // namespace pouty

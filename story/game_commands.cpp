@@ -14,12 +14,13 @@
 #include "story/quit_game.h"
 #include "story/run_block.h"
 #include "story/save_game_variable.h"
+#include "story/service_ids_check.h"
 #include "story/set_camera_size.h"
 #include "story/set_line_text.h"
 #include "story/set_localization.h"
 #include "story/set_menu_page_size.h"
-#include "story/service_ids_check.h"
 #include "story/social_commands.h"
+#include "story/today.h"
 
 namespace pouty {
 
@@ -71,6 +72,11 @@ void RegisterGameStoryCommands() {
   AddContentCheck("services catalogue", CheckServiceIdsIn);
   Flowchart::RegisterCommand<PlaySound>(
       {"PlaySound", "Audio", "Play Sound", "Plays a sound once and continues at once", {}, {}});
+  Flowchart::RegisterCommand<Today>(
+      {"Today", "Variable", "Today",
+       "Sets an integer variable to the device's local date as days since 1970-01-01 (the story's own clock "
+       "for days away and daily streaks).",
+       kVariableCommandColor, {}});
 }
 
 }  // namespace pouty

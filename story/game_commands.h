@@ -18,6 +18,7 @@
 //   GDPRYes, GDPRNo, GDPRTested                    the consent answer, to the start-up sequencer
 //   Log                {text: "..."}               a line with substituted variables to the log
 //   PlaySound          {clip: path, volume: float or $var, source: object path}
+//   Today              {variable: $day}            the device's local date, days since 1970-01-01
 // Every command the game adds to the story runtime is registered here (once;
 // later calls do nothing), so a new one is a file pair in this folder and a
 // line in RegisterGameStoryCommands.

@@ -2,10 +2,17 @@
 // menu: [{id: start.play, text: "Сыграем?", to: PlayMenu}, {id: start.bye, text: "Пока"}]
 // menu: {timeout: 5, default: 1, choices: [...]}     a timed choice
 // A choice without `to` goes on with the command after the menu.
+// A choice with `if` (a condition, as if: takes) is offered only while it
+// holds: {id: start.talk.plans, text: "...", to: TalkPlans, if: "$relationLevel >= 6"}.
+// `default` counts the choices offered.
+#include <optional>
+#include <vector>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/story/builtin_commands.h"
+#include "platform/story/condition.h"
 #include "platform/story/dialogue_history.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/menu_dialog.h"
@@ -60,6 +67,7 @@ class MenuCommand : public Command {
  public:
   struct Choice {
     std::string id, text, to;
+    std::optional<Condition> shown;  // offered only while it holds
   };
 
   void Configure(CommandArgs& args) override {
@@ -89,6 +97,10 @@ class MenuCommand : public Command {
       choice.id = c.Text("id");
       choice.text = c.Text("text", {}, true);
       if (c.Has("to")) choice.to = c.BlockName("to");
+      if (const DataNode* cond = c.Node("if")) {
+        CommandArgs ca(*cond, const_cast<FlowchartDefinition&>(args.definition()), args.diagnostics(), "choice if");
+        choice.shown = Condition::Parse(ca);
+      }
       c.Finish();
       c.AddLine(item, choice.id, choice.text, {});
       choices_.push_back(std::move(choice));
@@ -97,7 +109,18 @@ class MenuCommand : public Command {
 
   CommandResult Execute(CommandContext& ctx) override {
     std::vector<DialogueLine> lines;
-    for (auto& c : choices_) lines.push_back(DialogueLine::Capture(ctx.flowchart, {}, c.id, c.text));
+    std::vector<size_t> offered;
+    for (size_t i = 0; i < choices_.size(); ++i) {
+      const Choice& c = choices_[i];
+      if (c.shown && !c.shown->Evaluate(ctx.flowchart)) continue;
+      offered.push_back(i);
+      lines.push_back(DialogueLine::Capture(ctx.flowchart, {}, c.id, c.text));
+    }
+    if (lines.empty()) {
+      Log::Warning(Cat("menu in block '", ctx.blockName, "' of flowchart '", ctx.flowchart.flowchartName(),
+                       "': no choice is offered now; the block goes on"));
+      return CommandResult::Continue();
+    }
     float timeout = timeout_.Value(ctx.flowchart);
     int def = default_.Value(ctx.flowchart);
     MenuDialog* dialog = MenuDialog::Instance;
@@ -108,36 +131,43 @@ class MenuCommand : public Command {
         ctx.StopBlock();
         return CommandResult::Continue();
       }
-      return CommandResult::Await(TimeOut(this, &ctx, timeout, Clamp(def)));
+      int index = Clamp(def, offered);
+      return CommandResult::Await(TimeOut(this, &ctx, timeout, index, std::move(offered)));
     }
     uint64_t ticket = dialog->Show(std::move(lines), timeout, def);
-    return CommandResult::Await(WaitForChoice(this, &ctx, dialog, ticket));
+    return CommandResult::Await(WaitForChoice(this, &ctx, dialog, ticket, std::move(offered)));
   }
 
   std::string GetSummary() const override { return Cat(choices_.size(), " choices"); }
   bool HasReference(std::string_view v) const override {
+    for (auto& c : choices_)
+      if (c.shown && c.shown->HasReference(v)) return true;
     return timeout_.variable == v || default_.variable == v;
   }
 
  private:
-  int Clamp(int index) const {
-    int n = static_cast<int>(choices_.size());
+  static int Clamp(int index, const std::vector<size_t>& offered) {
+    int n = static_cast<int>(offered.size());
     return index >= 0 && index < n ? index : n - 1;
   }
-  void Take(CommandContext* ctx, int index) {
-    const Choice& c = choices_[static_cast<size_t>(index)];
+  // `index` counts the choices offered.
+  void Take(CommandContext* ctx, int index, const std::vector<size_t>& offered) {
+    if (index < 0 || static_cast<size_t>(index) >= offered.size()) return;
+    const Choice& c = choices_[offered[static_cast<size_t>(index)]];
     Log::Info(Cat("Story choice: ", DialogueLine{{}, c.id, c.text, {}}.Render()));
     if (!c.to.empty()) ctx->GotoBlock(c.to);
   }
-  static Routine WaitForChoice(MenuCommand* self, CommandContext* ctx, MenuDialog* dialog, uint64_t ticket) {
+  static Routine WaitForChoice(MenuCommand* self, CommandContext* ctx, MenuDialog* dialog, uint64_t ticket,
+                               std::vector<size_t> offered) {
     co_await Wait::Until([dialog, ticket] { return MenuDialog::Instance != dialog || dialog->Closed(ticket); });
     int chosen = MenuDialog::Instance == dialog ? dialog->Chosen(ticket) : -1;
-    if (chosen >= 0) self->Take(ctx, chosen);
+    if (chosen >= 0) self->Take(ctx, chosen, offered);
     else ctx->StopBlock();  // the menu went away without a choice
   }
-  static Routine TimeOut(MenuCommand* self, CommandContext* ctx, float seconds, int index) {
+  static Routine TimeOut(MenuCommand* self, CommandContext* ctx, float seconds, int index,
+                         std::vector<size_t> offered) {
     co_await Wait::Seconds(seconds);
-    self->Take(ctx, index);
+    self->Take(ctx, index, offered);
   }
 
   std::vector<Choice> choices_;

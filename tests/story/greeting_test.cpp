@@ -1,12 +1,13 @@
 // Nika's greeting from the shipped start flowchart under a pinned clock: the
-// network-time flag and the local hour choose the lines, in any zone the
-// tests run in.
+// network-time flag, the day of her last visit and the local hour choose the
+// lines, in any zone the tests run in.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/game_controller.h"
 #include "platform/engine/paths.h"
 #include "platform/story/dialogue_history.h"
 #include "startup/main_controller.h"
@@ -35,7 +36,11 @@ std::vector<std::string> Greet(const GreetingCase& c) {
   Settings::Get().ntp_port = ntp.port();
   Settings::Get().ntp_timeout_ms = 5000;
   EXPECT_TRUE(Time::PinClock(c.clock));
-  // The same day: the last new day began an hour ago.
+  // Her last visit was yesterday, or (the same day) an hour ago.
+  const int today = LocalDay(Time::UnixTime());
+  w.run.save->SetInt("_memory.lastVisitDay", c.visit == Visit::SameDay ? today : today - 1);
+  w.run.save->SetInt("_memory.visits", 1);
+  w.run.save->SetInt("_memory.streak", 1);
   if (c.visit == Visit::SameDay) w.run.save->SetInt("lastTime", static_cast<int>(Time::UnixTime() - 3600));
   Diagnostics diag;
   auto def = LoadFlowchartFile(std::filesystem::path(POUTY_SOURCE_DIR) / "content/story/start.yaml", diag);
@@ -47,7 +52,7 @@ std::vector<std::string> Greet(const GreetingCase& c) {
   EXPECT_TRUE(w.Start([&] { ntp.Service(); }));
   DialogueHistory::Get().Clear();
   start->ExecuteBlock("Start");
-  w.Frames(3);
+  w.Seconds(0.2);  // the greeting waits a moment for the relationship level
   std::vector<std::string> ids;
   for (const DialogueLine& l : DialogueHistory::Get().lines()) ids.push_back(l.lineId);
   return ids;
@@ -57,14 +62,15 @@ class Greeting : public ::testing::TestWithParam<GreetingCase> {};
 
 TEST_P(Greeting, TheLocalHourChoosesTheLines) { EXPECT_EQ(Greet(GetParam()), GetParam().lines); }
 
-const std::vector<std::string> kNight = {"start.newday.night.1", "start.newday.night.2"};
-const std::vector<std::string> kMorning = {"start.newday.morning.1", "start.newday.morning.2"};
-const std::vector<std::string> kDay = {"start.newday.day.1"};
-const std::vector<std::string> kEvening = {"start.newday.evening.1", "start.newday.evening.2"};
-const std::vector<std::string> kLate = {"start.newday.late.1"};
+// A new day at level 0 ends with her guarded line.
+const std::vector<std::string> kNight = {"start.newday.night.1", "start.newday.night.2", "start.newday.guarded.1"};
+const std::vector<std::string> kMorning = {"start.newday.morning.1", "start.newday.morning.2", "start.newday.guarded.1"};
+const std::vector<std::string> kDay = {"start.newday.day.1", "start.newday.day.2", "start.newday.guarded.1"};
+const std::vector<std::string> kEvening = {"start.newday.evening.1", "start.newday.evening.2", "start.newday.guarded.1"};
+const std::vector<std::string> kLate = {"start.newday.late.1", "start.newday.late.2", "start.newday.guarded.1"};
 const std::vector<std::string> kOffline = {"start.offline.1"};
 const std::vector<std::string> kOfflineLate = {"start.offline.1", "start.offline.2"};
-const std::vector<std::string> kSameDay = {"start.sameday.1", "start.sameday.2"};
+const std::vector<std::string> kSameDay = {"start.sameday.1", "start.sameday.2", "start.sameday.3"};
 
 INSTANTIATE_TEST_SUITE_P(
     Hours, Greeting,

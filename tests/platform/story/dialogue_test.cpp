@@ -172,6 +172,65 @@ TEST_F(DialogueTest, ATimedMenuCountsDownAndTakesItsDefault) {
   EXPECT_FALSE(menu_->menuTimer()->activeSelf());
 }
 
+constexpr const char* kGated = R"(
+variables: {level: int}
+blocks:
+  Topics:
+    - menu:
+        - {id: g.1, text: "Погода", to: Weather}
+        - {id: g.2, text: "Планы", to: Plans, if: "$level >= 3"}
+        - {id: g.3, text: "Секрет", to: Secret, if: "$level >= 6"}
+        - {id: g.4, text: "Потом", to: Later}
+    - probe: fell-through
+  Locked:
+    - menu: [{id: g.5, text: "Секрет", to: Secret, if: "$level >= 6"}]
+    - probe: nothing-offered
+  TimedGated:
+    - menu: {timeout: 1, default: 1, choices: [{id: g.6, text: "А", to: Plans, if: "$level >= 3"}, {id: g.7, text: "Б", to: Weather}, {id: g.8, text: "В", to: Later}]}
+  Weather: [probe: weather]
+  Plans: [probe: plans]
+  Secret: [probe: secret]
+  Later: [probe: later]
+)";
+
+TEST_F(DialogueTest, AChoiceWhoseConditionFailsIsNotOfferedAndTheRestKeepTheirTargets) {
+  // Each row: the level, the texts offered, and where the second button leads.
+  struct Case {
+    int level;
+    std::vector<std::string> shown;
+    const char* secondLeadsTo;
+  } cases[] = {
+      {0, {"Погода", "Потом"}, "later"},
+      {3, {"Погода", "Планы", "Потом"}, "plans"},
+      {6, {"Погода", "Планы", "Секрет", "Потом"}, "plans"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ProbeHits().clear();
+    Flowchart* f = Load(kGated, Cat("gated", c.level));
+    f->SetIntegerVariable("level", c.level);
+    f->ExecuteBlock("Topics");
+    std::vector<std::string> shown;
+    for (int i = 0; i < menu_->buttonCount && menu_->Button(i)->activeSelf(); ++i) shown.push_back(menu_->ButtonText(i));
+    EXPECT_EQ(shown, c.shown);
+    menu_->Choose(1);
+    engine_->Step(0.1);
+    EXPECT_THAT(ProbeTags(), ElementsAre(c.secondLeadsTo));
+  }
+}
+
+TEST_F(DialogueTest, AMenuWithNothingOfferedGoesOnAndATimedDefaultCountsOfferedChoices) {
+  Flowchart* f = Load(kGated, "gated");
+  f->ExecuteBlock("Locked");
+  EXPECT_FALSE(menu_->visible());
+  EXPECT_THAT(ProbeTags(), ElementsAre("nothing-offered"));
+
+  ProbeHits().clear();
+  f->ExecuteBlock("TimedGated");  // level 0: "Б" and "В" offered; default 1 is "В"
+  engine_->RunSeconds(1.3, 0.1);
+  EXPECT_THAT(ProbeTags(), ElementsAre("later"));
+}
+
 TEST_F(DialogueTest, ALanguageSwitchRefreshesVisibleTextOnlyWhenForced) {
   Localization::AddTable(English());
   ReadingOptions::Get().charactersPerSecond = 0;
