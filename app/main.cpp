@@ -4,6 +4,9 @@
 // without it, by sleeping to the frame_rate setting. A scenario file, when
 // given, drives either.
 #include <chrono>
+#include <cmath>
+#include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -116,7 +119,31 @@ ScenarioVariables StoryVariables() {
   return v;
 }
 
+// SIGTERM and SIGINT end a headless run like the last frame would: the
+// quit notification saves the play time. (A window gets them from SDL as a
+// quit event.)
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int sig) { stopSignal = sig; }
+
+void CatchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool KeepRunning(const Engine& engine) {
+  if (stopSignal == 0) return !engine.quitRequested();
+  static bool told = false;
+  if (!told) Log::Info(Cat("Stopping on signal ", static_cast<int>(stopSignal)));
+  told = true;
+  return false;
+}
+
 int RunHeadless(const Options& o, ScenarioRunner* scenario) {
+  CatchStopSignals();
   NullRenderer renderer(Screen::width(), Screen::height());
   Renderer::Install(&renderer);
   Engine engine;
@@ -134,16 +161,16 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
       renderer.Resize(w, h);
     };
     scenario->SetHost(host);
-    while (!scenario->done() && !engine.quitRequested()) {
+    while (!scenario->done() && KeepRunning(engine)) {
       scenario->BeforeFrame();
       engine.Step(1.0 / 60.0);
       scenario->AfterFrame();
       renderer.Present();
     }
-  } else if (o.frames) {
-    engine.RunFrames(static_cast<int>(*o.frames));
   } else {
-    engine.RunSeconds(o.seconds.value_or(1.0));
+    constexpr double kStep = 1.0 / 60.0;
+    const long frames = o.frames ? *o.frames : std::lround(o.seconds.value_or(1.0) / kStep);
+    for (long i = 0; i < frames && KeepRunning(engine); ++i) engine.Step(kStep);
   }
   engine.NotifyQuit();
   Renderer::Install(nullptr);
@@ -178,13 +205,12 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     if (scenario) {
       ScenarioHost host;
       host.screenshot = [&window](const std::string& name, std::string* error) {
-        // Relative names go where screenshots live, under the data folder.
-        std::filesystem::path path(name);
-        if (path.is_relative()) path = Paths::DataDir() / "screenshots" / path;
+        auto path = ScreenshotPath(Paths::DataDir(), name, error);
+        if (!path) return false;
         std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (!window.renderer().SaveScreenshot(path.string(), error)) return false;
-        Log::Info(Cat("Screenshot saved to ", path.string()));
+        std::filesystem::create_directories(path->parent_path(), ec);
+        if (!window.renderer().SaveScreenshot(path->string(), error)) return false;
+        Log::Info(Cat("Screenshot saved to ", path->string()));
         return true;
       };
       host.resize = [&window](int w, int h) { window.SetSize(w, h); };
@@ -269,7 +295,11 @@ int main(int argc, char** argv) {
     RegisterGameCommands();
     return RunContentCheckTool(Paths::ContentDir());
   }
-  Log::OpenFile((Paths::DataDir() / "pouty.log").string());
+  std::string logError;
+  std::error_code ec;
+  std::filesystem::create_directories(Paths::DataDir(), ec);
+  if (!Log::OpenFile((Paths::DataDir() / "pouty.log").string(), &logError))
+    std::cerr << "pouty: no log file: " << logError << "\n";
 
   std::unique_ptr<ScenarioRunner> scenario;
   if (!o.scenario.empty()) {

@@ -15,7 +15,7 @@
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
-//   screenshot: room.png            relative names go under <data>/screenshots/
+//   screenshot: room.png            a file name: goes to <data>/screenshots/
 //   resize: [720, 1280]
 //   quit                            ends the run successfully here
 // Taps go through hit testing like a player's finger (down at the centre,
@@ -25,6 +25,7 @@
 // after the line matched by the previous log expectation.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,15 @@ struct ScenarioHost {
   std::function<bool(const std::string& path, std::string* error)> screenshot;
   std::function<void(int width, int height)> resize;
 };
+
+// Where a scenario's screenshot named `name` goes: the screenshots folder
+// under the data folder, by file name only, so a scenario cannot write
+// elsewhere ("../x.png", "/tmp/x.png" and "a/b.png" are refused).
+std::optional<std::filesystem::path> ScreenshotPath(const std::filesystem::path& dataDir, const std::string& name,
+                                                    std::string* error);
+
+// Largest scenario file read.
+inline constexpr size_t kMaxScenarioBytes = 1u << 20;
 
 class ScenarioRunner {
  public:

@@ -39,7 +39,7 @@ json& Doc() {
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) return s.doc;
   std::string err;
-  auto text = ReadWholeFileCapped(p, 8u << 20, &err);
+  auto text = ReadPlainFileCapped(p, 8u << 20, &err);
   if (!text) {
     Log::Error(Cat("Preferences unreadable: ", err));
     return s.doc;

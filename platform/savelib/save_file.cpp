@@ -99,7 +99,7 @@ SaveFile::SaveFile(std::string fileName, const SaveSettings& settings)
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
   std::string err;
-  auto text = ReadWholeFileCapped(path_, kMaxSaveBytes, &err);
+  auto text = ReadPlainFileCapped(path_, kMaxSaveBytes, &err);
   if (!text) {
     Log::Error(Cat("Save file ", path_.string(), " cannot be read (", err, "); it will not be replaced"));
     writable_ = false;
@@ -124,6 +124,13 @@ bool SaveFile::Sync() {
   }
   std::string err;
   std::string text = SaveLibrary::ToText(doc_, settings_);
+  // A file over the read cap would be refused at the next start, and with
+  // it every balance; the last good file stays instead.
+  if (text.size() > kMaxSaveBytes) {
+    Log::Error(Cat("Save file ", path_.string(), " not written: ", ToString(text.size()),
+                   " bytes is more than a save file may hold (", ToString(kMaxSaveBytes), "); the last written file stays"));
+    return false;
+  }
   if (!WriteFileDurable(path_, text, &err)) {
     Log::Error(Cat("Save file ", path_.string(), " not written: ", err));
     return false;
@@ -151,7 +158,7 @@ std::optional<std::string> SaveLibrary::LoadRawText(std::string_view fileName, c
     if (error) *error = "not a plain file name";
     return std::nullopt;
   }
-  return ReadWholeFileCapped(*p, kMaxSaveBytes, error);
+  return ReadPlainFileCapped(*p, kMaxSaveBytes, error);
 }
 
 bool SaveLibrary::SaveRawText(std::string_view fileName, std::string_view text, const SaveSettings& settings,
@@ -159,6 +166,10 @@ bool SaveLibrary::SaveRawText(std::string_view fileName, std::string_view text, 
   auto p = settings.PathOf(fileName);
   if (!p) {
     if (error) *error = "not a plain file name";
+    return false;
+  }
+  if (text.size() > kMaxSaveBytes) {
+    if (error) *error = Cat(ToString(text.size()), " bytes is more than a save file may hold");
     return false;
   }
   return WriteFileDurable(*p, text, error);

@@ -80,7 +80,7 @@ bool FolderCloudStore::ReadFolder(std::map<std::string, std::string>& into, std:
     auto key = FileNameToKey(it->path().filename().string());
     if (!key || !it->is_regular_file(ec)) continue;
     std::string err;
-    auto text = ReadWholeFileCapped(it->path(), kQuotaBytes, &err);
+    auto text = ReadPlainFileCapped(it->path(), kQuotaBytes, &err);
     if (!text) {
       Log::Error(Cat("Cloud folder entry ", it->path().string(), " skipped: ", err));
       continue;
@@ -205,7 +205,7 @@ std::vector<std::string> FolderCloudStore::Scan() {
     Stamp now{it->file_size(ec), it->last_write_time(ec)};
     auto st = stamps_.find(*key);
     if (st != stamps_.end() && st->second == now) continue;
-    auto text = ReadWholeFileCapped(it->path(), kQuotaBytes);
+    auto text = ReadPlainFileCapped(it->path(), kQuotaBytes);
     if (!text) continue;
     stamps_[*key] = now;
     auto disk = onDisk_.find(*key);

@@ -179,7 +179,7 @@ void LocalServices::LoadRecords() {
   std::error_code ec;
   if (options_.dataFolder.empty() || !fs::exists(p, ec)) return;
   std::string err;
-  auto text = ReadWholeFileCapped(p, 4u << 20, &err);
+  auto text = ReadPlainFileCapped(p, 4u << 20, &err);
   json j = text ? json::parse(*text, nullptr, false) : json();
   if (!text || j.is_discarded() || !j.is_object()) {
     auto aside = text ? KeepAside(p) : std::nullopt;
