@@ -98,6 +98,15 @@ void FolderCloudStore::Initialise() {
   }
   std::error_code ec;
   fs::create_directories(folder_, ec);
+  // Temporaries of our writes that a crash interrupted would be synced to
+  // every device; each entry file's own are removed.
+  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    size_t tmp = name.rfind(".tmp-");
+    if (name.size() > 1 && name[0] == '.' && tmp != std::string::npos && FileNameToKey(name.substr(1, tmp - 1)))
+      RemoveStaleTemporaries(folder_ / name.substr(1, tmp - 1));
+  }
+  ec.clear();
   std::map<std::string, std::string> read;
   std::string err;
   if (ec || !ReadFolder(read, &err)) {
