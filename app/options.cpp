@@ -61,7 +61,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (secs->count() > 0) {
     auto v = ParseDouble(Trim(secondsText));
     if (!v || !std::isfinite(*v) || *v < 0 || *v > kMaxSeconds)
-      return bad(Cat("--seconds wants a number of seconds from 0 to ", ToString(kMaxSeconds), ", not '",
+      return bad(Cat("--seconds wants a number of seconds from 0 to ", ToString(static_cast<long>(kMaxSeconds)), ", not '",
                      secondsText.substr(0, 40), "'"));
     o.seconds = *v;
   }

@@ -117,7 +117,7 @@ void LocalServices::ShowToast(std::string text, ToastLength length) { toasts_.Pu
 
 bool LocalServices::OpenURL(std::string_view url) {
   if (!IsWebLink(url)) {
-    Log::Error(Cat("Refused to open \"", url, "\": only http and https links are opened"));
+    Log::Error(Cat("Refused to open \"", ShownLink(url), "\": only http and https links are opened"));
     return false;
   }
   Log::Info(Cat("Open URL: ", url));
