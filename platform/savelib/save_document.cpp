@@ -6,6 +6,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
+#include "platform/io/bounded_json.h"
 
 namespace pouty {
 namespace {
@@ -85,36 +86,15 @@ std::string_view SaveTypeName(SaveType type) {
   return "?";
 }
 
-namespace {
-
-struct TooDeep {};
-
-}  // namespace
-
 std::optional<SaveDocument> SaveDocument::Parse(std::string_view text, std::string* error) {
-  // Writing, copying and comparing a JSON tree recurse once per level, so a
-  // few hundred kilobytes of "[[[[..." would end the game in a stack
-  // overflow at every start. A save is two levels deep; deeper text is
-  // refused before it becomes a tree.
-  json j;
-  try {
-    j = json::parse(
-        text,
-        [](int depth, json::parse_event_t event, json&) {
-          if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-              depth >= kMaxSaveDepth)
-            throw TooDeep{};
-          return true;
-        },
-        false);
-  } catch (const TooDeep&) {
-    if (error) *error = Cat("nested deeper than ", kMaxSaveDepth, " levels");
+  // A save is two levels deep; deeper text is refused before it becomes a tree.
+  std::string why;
+  auto parsed = ParseBoundedJson(text, kMaxSaveDepth, &why);
+  if (!parsed || !parsed->is_object()) {
+    if (error) *error = parsed ? "not a JSON object" : why;
     return std::nullopt;
   }
-  if (j.is_discarded() || !j.is_object()) {
-    if (error) *error = j.is_discarded() ? "not JSON (truncated or damaged)" : "not a JSON object";
-    return std::nullopt;
-  }
+  const json& j = *parsed;
   SaveDocument doc;
   for (const auto& [key, e] : j.items()) {
     if (auto v = EntryFromJson(e))

@@ -13,6 +13,7 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
+#include "platform/io/bounded_json.h"
 #include "platform/io/durable_file.h"
 
 extern char** environ;
@@ -180,7 +181,7 @@ void LocalServices::LoadRecords() {
   if (options_.dataFolder.empty() || !fs::exists(p, ec)) return;
   std::string err;
   auto text = ReadPlainFileCapped(p, 4u << 20, &err);
-  json j = text ? json::parse(*text, nullptr, false) : json();
+  json j = text ? ParseBoundedJson(*text, 16).value_or(json()) : json();
   if (!text || j.is_discarded() || !j.is_object()) {
     auto aside = text ? KeepAside(p) : std::nullopt;
     Log::Error(Cat("Game services records ", p.string(), " unreadable", text ? "" : Cat(" (", err, ")"),

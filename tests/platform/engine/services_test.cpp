@@ -219,6 +219,20 @@ TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
   Prefs::SetFile(d.path / "other.json");
 }
 
+TEST(Prefs, ADeeplyNestedFileIsKeptAsideAndTheStoreStillWrites) {
+  TempDir d;
+  fs::path f = d.path / "prefs.json";
+  std::ofstream(f) << "{\"ROTATION\": 1, \"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+  Prefs::SetFile(f);
+  LogCapture log;
+  EXPECT_EQ(Prefs::GetInt("ROTATION", -1), -1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "kept aside"));
+  Prefs::SetInt("ROTATION", 3);
+  Prefs::SetFile(f);
+  EXPECT_EQ(Prefs::GetInt("ROTATION"), 3);
+  Prefs::SetFile(d.path / "other.json");
+}
+
 TEST(Random, RangesAndSeeding) {
   Random::Seed(42);
   std::vector<int> a;
