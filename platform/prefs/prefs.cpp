@@ -37,6 +37,7 @@ json& Doc() {
   s.loaded = true;
   s.doc = json::object();
   std::filesystem::path p = PathOf();
+  RemoveStaleTemporaries(p);  // of writes a crash interrupted
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) return s.doc;
   std::string err;
