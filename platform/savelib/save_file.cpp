@@ -1,6 +1,7 @@
 #include "platform/savelib/save_file.h"
 
 #include <map>
+#include <set>
 
 #include "platform/crypto/crypto.h"
 #include "platform/engine/log.h"
@@ -131,10 +132,15 @@ bool SaveFile::Sync() {
                    " bytes is more than a save file may hold (", ToString(kMaxSaveBytes), "); the last written file stays"));
     return false;
   }
+  // A full disk fails every set of the game; it is said once, and again
+  // when writing works.
+  static std::set<std::string> failing;
   if (!WriteFileDurable(path_, text, &err)) {
-    Log::Error(Cat("Save file ", path_.string(), " not written: ", err));
+    if (failing.insert(path_.string()).second)
+      Log::Error(Cat("Save file ", path_.string(), " not written: ", err, " (said once until a write works)"));
     return false;
   }
+  if (failing.erase(path_.string())) Log::Info(Cat("Save file ", path_.string(), " written again"));
   written_ = std::move(text);
   return true;
 }

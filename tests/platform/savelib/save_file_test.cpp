@@ -176,6 +176,23 @@ TEST_F(SaveFileTest, ADocumentLargerThanTheReadCapIsNeverWritten) {
   EXPECT_EQ(ReadRaw(settings.folder / "save1.save"), good);
 }
 
+TEST_F(SaveFileTest, AFolderThatCannotBeWrittenIsReportedOnceUntilAWriteWorks) {
+  SaveSettings blocked = settings;
+  blocked.folder = settings.folder / "blocker" / "saves";
+  WriteRaw("blocker", "a file where the folder should be");
+  for (int i = 0; i < 5; ++i) {
+    SaveFile f("save1.save", blocked);
+    f.Put("i_n", i);
+    EXPECT_FALSE(f.Sync());
+  }
+  EXPECT_EQ(log.Count("not written"), 1);
+  fs::remove(settings.folder / "blocker");
+  SaveFile f("save1.save", blocked);
+  f.Put("i_n", 9);
+  EXPECT_TRUE(f.Sync());
+  EXPECT_TRUE(log.Contains("written again"));
+}
+
 TEST_F(SaveFileTest, ALinkInTheFolderIsNotReadNorWrittenThrough) {
   const fs::path outside = settings.folder.string() + "-outside.save";
   std::ofstream(outside) << R"({"i_coins": {"int": 999}})";
