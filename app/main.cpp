@@ -33,7 +33,8 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_tools.h"
 #include "platform/ui/input_field.h"
-#include "scenes/set_localization.h"
+#include "story/game_commands.h"
+#include "story/set_localization.h"
 
 using namespace pouty;
 
@@ -52,6 +53,10 @@ bool ApplySettings(const Options& o) {
       std::cerr << "pouty: " << err << "\n";
       return false;
     }
+  if (!Time::PinClock(s.clock, &err)) {
+    std::cerr << "pouty: setting clock: " << err << "\n";
+    return false;
+  }
   return true;
 }
 
@@ -292,7 +297,7 @@ int main(int argc, char** argv) {
   if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
   if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
   if (o.checkContent) {
-    RegisterGameCommands();
+    RegisterGameStoryCommands();
     return RunContentCheckTool(Paths::ContentDir());
   }
   std::string logError;

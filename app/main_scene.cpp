@@ -2,9 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
-#include "core/main_controller.h"
 #include "core/relation_level_controller.h"
-#include "core/startup_prefab.h"
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
@@ -16,7 +14,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/social/native_services_host.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
@@ -27,20 +24,21 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/block_on_message.h"
 #include "scenes/character_view.h"
 #include "scenes/choice_window.h"
 #include "scenes/dialogue_window.h"
 #include "scenes/history_view.h"
 #include "scenes/loading_screen_view.h"
 #include "scenes/orientation_layout.h"
-#include "scenes/room_commands.h"
 #include "scenes/room_view.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/services_view.h"
-#include "scenes/set_localization.h"
 #include "scenes/toast_view.h"
+#include "startup/main_controller.h"
+#include "startup/startup_prefab.h"
+#include "story/block_on_message.h"
 #include "story/game_commands.h"
+#include "story/set_localization.h"
 
 namespace pouty {
 namespace {
@@ -130,16 +128,6 @@ GameObject* BuildSettingsPanel(GameObject* ui) {
 
 }  // namespace
 
-void RegisterGameCommands() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterDebugLogCommand();
-  RegisterStartupCommands();
-  RegisterGameStoryCommands();
-  RegisterRoomCommands();
-}
-
 void BuildMainScene(Scene& scene) {
   GameObject* main = scene.Create("Main");
   // set-text and SetLineText reach the widgets through this.
@@ -158,7 +146,7 @@ void BuildMainScene(Scene& scene) {
 
   // Every flowchart command must be registered before the flowcharts are read
   // (Main/Story/<flowchart>).
-  RegisterGameCommands();
+  RegisterGameStoryCommands();
   BuildStory(*main, Paths::ContentDir());
   Flowchart* gui = Flowchart::Find(scene, "gui");
   // The GUI flowchart's object is switched on only while a block starts.

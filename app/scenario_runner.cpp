@@ -31,7 +31,7 @@ namespace {
 constexpr int kFinger = 0;
 
 struct Step {
-  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, Screenshot, Resize, Quit };
+  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, Screenshot, Resize, Clock, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string what;  // as the failure message names it
@@ -40,6 +40,7 @@ struct Step {
   std::string target, flowchart, variable, value;
   Vector2 from{}, to{};
   KeyCode key = KeyCode::None;
+  int64_t advance = 0;  // clock: seconds to move a pinned clock on (target empty)
 };
 
 bool SplitVariable(const std::string& full, std::string* flowchart, std::string* name) {
@@ -169,6 +170,22 @@ Step Parse(const YAML::Node& item) {
     if (s.width < 100 || s.height < 100 || s.width > 8192 || s.height > 8192)
       throw std::runtime_error("resize wants a size between 100 and 8192 pixels");
     s.what = Cat("resize ", s.width, "x", s.height);
+  } else if (key == "clock") {
+    s.kind = Step::Kind::Clock;
+    if (v.IsMap() && v.size() == 1 && v["advance"]) {
+      s.advance = v["advance"].as<int64_t>();
+      s.what = Cat("clock advance ", s.advance);
+    } else if (v.IsMap() && v.size() == 1 && v["advance_days"]) {
+      s.advance = v["advance_days"].as<int64_t>() * 86400;
+      s.what = Cat("clock advance_days ", s.advance / 86400);
+    } else if (v.IsScalar()) {
+      s.target = v.Scalar();
+      std::string err;
+      if (!ParseClockReading(s.target, &err)) throw std::runtime_error(Cat("clock: ", err));
+      s.what = Cat("clock ", s.target);
+    } else {
+      throw std::runtime_error("clock wants a date-time like 2026-03-10T22:30:00+08:00, {advance: SECONDS} or {advance_days: N}");
+    }
   } else {
     throw std::runtime_error(Cat("unknown step '", key, "'"));
   }
@@ -343,6 +360,15 @@ struct ScenarioRunner::Impl {
         }
         break;
       }
+      case Step::Kind::Clock:
+        if (!s.target.empty()) {
+          Time::PinClock(s.target);
+        } else {
+          // Moving an unpinned clock pins it where it stands first.
+          if (!Time::UnixTimePinned()) Time::SetUnixTime(Time::UnixTime());
+          Time::AdvanceUnixTime(s.advance);
+        }
+        break;
       case Step::Kind::Resize:
         if (host.resize) host.resize(s.width, s.height);
         else Screen::Set(s.width, s.height);
@@ -380,6 +406,7 @@ struct ScenarioRunner::Impl {
       case Step::Kind::Type:
       case Step::Kind::Set:
       case Step::Kind::Resize:
+      case Step::Kind::Clock:
         Next();
         break;
       case Step::Kind::Expect: {

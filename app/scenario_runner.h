@@ -17,6 +17,8 @@
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
 //   screenshot: room.png            a file name: goes to <data>/screenshots/
 //   resize: [720, 1280]
+//   clock: "2026-03-10T22:30:00+08:00"   pins the device clock and zone
+//   clock: {advance: 3600}          moves it on (seconds), or {advance_days: 1}
 //   quit                            ends the run successfully here
 // Taps go through hit testing like a player's finger (down at the centre,
 // up the next frame); a target covered by another widget fails the step.

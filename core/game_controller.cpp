@@ -6,18 +6,18 @@
 #include <limits>
 
 #include "core/gui_controller.h"
-#include "core/main_controller.h"
 #include "core/relation_level_controller.h"
+#include "persistence/save_controller.h"
+#include "persistence/saved_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/net/ntp_exchange.h"
-#include "persistence/save_controller.h"
-#include "persistence/saved_prefs.h"
 #include "platform/story/flowchart.h"
 #include "services/social_controller.h"
+#include "startup/main_controller.h"
 
 namespace pouty {
 namespace {
@@ -51,12 +51,7 @@ int Saturate(int64_t v) {
 
 GameController* GameController::Instance = nullptr;
 
-int LocalHour(int64_t unixTime) {
-  std::time_t t = static_cast<std::time_t>(unixTime);
-  std::tm local{};
-  if (!localtime_r(&t, &local)) return 0;
-  return local.tm_hour;
-}
+int LocalHour(int64_t unixTime) { return Time::LocalTime(unixTime).tm_hour; }
 
 GameController::GameController() : exchange_(std::make_unique<NtpExchange>()) {}
 GameController::~GameController() = default;

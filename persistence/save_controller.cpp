@@ -4,13 +4,13 @@
 #include <ctime>
 #include <filesystem>
 
-#include "core/main_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/io/durable_file.h"
 #include "platform/social/native_services.h"
 #include "services/social_controller.h"
+#include "startup/main_controller.h"
 
 namespace fs = std::filesystem;
 

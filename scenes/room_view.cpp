@@ -15,11 +15,7 @@ constexpr float kRoomW = 1920, kRoomH = 1080;
 constexpr float kFeetY = 1000;          // the rug, in room pixels from the top
 constexpr float kPuppetW = 900, kPuppetH = 1800, kPuppetFeet = 1762;
 
-int DeviceHour() {
-  std::time_t t = static_cast<std::time_t>(Time::UnixTime());
-  std::tm local{};
-  return localtime_r(&t, &local) ? local.tm_hour : 12;
-}
+int DeviceHour() { return Time::LocalTime(Time::UnixTime()).tm_hour; }
 
 }  // namespace
 

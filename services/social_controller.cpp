@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "core/main_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/social/native_services.h"
+#include "startup/main_controller.h"
 
 namespace pouty {
 namespace {

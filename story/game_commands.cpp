@@ -2,10 +2,18 @@
 
 #include "platform/story/flowchart.h"
 #include "story/change_balance.h"
+#include "story/consent_command.h"
+#include "story/copy_variable.h"
+#include "story/debug_log_command.h"
+#include "story/face_command.h"
 #include "story/load_game_variable.h"
 #include "story/open_menu_page.h"
+#include "story/quit_game.h"
+#include "story/run_block.h"
 #include "story/save_game_variable.h"
 #include "story/set_camera_size.h"
+#include "story/set_line_text.h"
+#include "story/set_localization.h"
 #include "story/set_menu_page_size.h"
 
 namespace pouty {
@@ -15,6 +23,9 @@ constexpr Color32 kVariableCommandColor{195, 157, 181, 255};
 }
 
 void RegisterGameStoryCommands() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   Flowchart::RegisterCommand<ChangeBalance>({"ChangeBalance", "Scripting", "Change Balance", "Change balance", {}, {}});
   Flowchart::RegisterCommand<LoadGameVariable>(
       {"LoadGameVariable", "Variable", "Load Game Variable",
@@ -33,6 +44,23 @@ void RegisterGameStoryCommands() {
       {"SetMenuPageSize", "Scripting", "SetMenuPageSize", "Set Menu Stalker Page Size", {}, {}});
   Flowchart::RegisterCommand<SetCameraSize>(
       {"SetCameraSize", "Camera", "Set Camera Size", "Set camera orthographic size", {}, {}});
+  Flowchart::RegisterCommand<RunBlock>(
+      {"RunBlock", "Flow", "Run Block", "Starts a block of another flowchart and goes on at once", {}, {}});
+  Flowchart::RegisterCommand<FaceCommand>({"Face", "Narrative", "Face", "Sets Nika's mood and blush", {}, {}});
+  Flowchart::RegisterCommand<SetLineText>(
+      {"SetLineText", "UI", "Set Line Text", "Writes a translated line into a text widget", {}, {}});
+  Flowchart::RegisterCommand<CopyVariable>(
+      {"CopyVariable", "Variable", "Copy Variable", "Copies a variable of another flowchart into this one", {}, {}});
+  Flowchart::RegisterCommand<QuitGame>({"QuitGame", "Scripting", "Quit Game", "Ends the app", {}, {}});
+  Flowchart::RegisterCommand<SetLocalization>(
+      {"SetLocalization", "Narrative", "Auto set localization", "Set localization automatically", {}, {}});
+  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRYes>>(
+      {"GDPRYes", "Game", "GDPR Yes", "The player accepts personalised ads; the game starts", {}, {}});
+  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRNo>>(
+      {"GDPRNo", "Game", "GDPR No", "The player refuses personalised ads; the game starts", {}, {}});
+  Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRTested>>(
+      {"GDPRTested", "Game", "GDPR Tested", "Runs the consent wording of the device's region", {}, {}});
+  Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
 }
 
 }  // namespace pouty

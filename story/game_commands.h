@@ -7,6 +7,19 @@
 //   OpenMenuPage       {page: int or $var}       page of the choice menu
 //   SetMenuPageSize    {newPageSize: int or $var}
 //   SetCameraSize      {newSize: float, camera: object path (default: main)}
+//   RunBlock           {flowchart: start, block: Menu}  starts a block of another
+//                                                       flowchart and goes on at once
+//   Face               {mood: smile, shy: true}    Nika's face (either key may be left out)
+//   SetLineText        {object: Main/..., id: gui.x.1, text: "..."}
+//                      a translatable line into a text widget
+//   CopyVariable       {from: main, variable: relationLevel}  the same-named variable of another flowchart
+//   QuitGame                                       ends the app (saving on the way out)
+//   SetLocalization                                the language from the stored choice or the device
+//   GDPRYes, GDPRNo, GDPRTested                    the consent answer, to the start-up sequencer
+//   Log                {text: "..."}               a line with substituted variables to the log
+// Every command the game adds to the story runtime is registered here (once;
+// later calls do nothing), so a new one is a file pair in this folder and a
+// line in RegisterGameStoryCommands.
 #pragma once
 
 namespace pouty {

@@ -8,15 +8,15 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 #include "platform/story/story_tools.h"
+#include "story/game_commands.h"
 
 using namespace pouty;
 
 static void BM_LoadShippedStory(benchmark::State& state) {
-  RegisterDebugLogCommand();
+  RegisterGameStoryCommands();
   const std::filesystem::path content = std::filesystem::path(POUTY_SOURCE_DIR) / "content";
   for (auto _ : state) {
     Diagnostics diag;

@@ -7,6 +7,7 @@
 #include "app/scenario_runner.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/time.h"
 #include "platform/render/null/null_renderer.h"
 
 namespace pouty {
@@ -35,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"- swipe: {from: [0, 0]}\n", "s.yaml:1: swipe wants"},
                       BadCase{"- resize: [10, 10]\n", "s.yaml:1: resize wants a size"},
                       BadCase{"- wait: soon\n", "s.yaml:1:"},
-                      BadCase{"- {wait: 1, tap: A}\n", "s.yaml:1: each step is one key"}));
+                      BadCase{"- {wait: 1, tap: A}\n", "s.yaml:1: each step is one key"},
+                      BadCase{"- wait: 1\n- clock: \"2026-03-10T22:30\"\n", "s.yaml:2: clock: '2026-03-10T22:30' is not a date-time"},
+                      BadCase{"- clock: {advance_hours: 2}\n", "s.yaml:1: clock wants"}));
 
 // The placeholder scene driven headless, frame by frame, as pouty does.
 class ScenarioRun : public ::testing::Test {
@@ -86,6 +89,15 @@ TEST_F(ScenarioRun, VariablesNeedAStoryAndSayWhichLineFailed) {
   }
   EXPECT_FALSE(runner->failed()) << runner->failure();
   EXPECT_EQ(x, 7);
+}
+
+TEST_F(ScenarioRun, ClockStepsPinTheClockAndMoveItOn) {
+  ASSERT_EQ(Run("- clock: \"2026-03-10T23:30:00+08:00\"\n- clock: {advance: 1800}\n- clock: {advance_days: 1}\n"), 0);
+  std::tm local = Time::LocalTime(Time::UnixTime());
+  EXPECT_EQ(Time::UnixTime(), 1773156600 + 1800 + 86400);
+  EXPECT_EQ(local.tm_hour, 0);
+  EXPECT_EQ(local.tm_mday, 12);
+  Time::PinClock("");
 }
 
 TEST_F(ScenarioRun, ExpectationsWaitTheirTimeoutInGameSeconds) {

@@ -3,11 +3,6 @@
 // variables it keeps current.
 #include "core/game_controller.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <climits>
 #include <thread>
@@ -15,42 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/game_world.h"
+#include "tests/core/loopback_ntp.h"
 
 namespace pouty {
 namespace {
 
 using testing::GameWorld;
-
-// An NTP server on 127.0.0.1 that answers whatever is queued when serviced.
-class LoopbackNtp {
- public:
-  LoopbackNtp() {
-    fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  }
-  ~LoopbackNtp() { close(fd_); }
-  int port() const {
-    sockaddr_in a{};
-    socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    return ntohs(a.sin_port);
-  }
-  void Service() {
-    unsigned char buf[64];
-    sockaddr_in from{};
-    socklen_t len = sizeof from;
-    while (recvfrom(fd_, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &len) > 0) {
-      unsigned char reply[48] = {0x1C};
-      sendto(fd_, reply, sizeof reply, 0, reinterpret_cast<sockaddr*>(&from), len);
-    }
-  }
-
- private:
-  int fd_ = -1;
-};
+using testing::LoopbackNtp;
 
 struct ChangeCase {
   const char* name;

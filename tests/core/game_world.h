@@ -69,7 +69,7 @@ class GameWorld {
     run.save->Initialise(false);
     run.save->StartLoad();
   }
-  ~GameWorld() { Time::SetUnixTime(std::nullopt); }
+  ~GameWorld() { Time::PinClock(""); }
 
   // Starts the game state and the levels as the hand-over does; true once
   // both have run (the network check may take frames).

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "core/main_controller.h"
 #include "platform/story/menu_dialog.h"
+#include "startup/main_controller.h"
 #include "story/game_commands.h"
 #include "tests/core/game_world.h"
 

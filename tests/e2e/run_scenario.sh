@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs one scenario headless in fresh folders.
-#   run_scenario.sh POUTY SCENARIO [EXPECTED_EXIT [TEXT_EXPECTED_ON_STDERR]]
+#   run_scenario.sh POUTY SCENARIO [EXPECTED_EXIT [TEXT_EXPECTED_ON_STDERR [POUTY_ARGS...]]]
 set -uo pipefail
 pouty=$1 scenario=$2 want=${3:-0} text=${4:-}
+shift $(( $# < 4 ? $# : 4 ))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$pouty" --headless --language EN --data-dir "$work/data" --config-dir "$work/config" \
   --set ntp_host= --set cloud_folder="$work/cloud" \
-  --scenario "$scenario" 2>"$work/err"
+  "$@" --scenario "$scenario" 2>"$work/err"
 rc=$?
 if [[ $rc != "$want" ]]; then
   cat "$work/err" >&2

@@ -12,8 +12,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/main_controller.h"
-#include "core/startup_prefab.h"
 #include "persistence/save_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/paths.h"
@@ -21,10 +19,12 @@
 #include "platform/prefs/prefs.h"
 #include "platform/social/local_services.h"
 #include "platform/social/native_services_host.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_prefab.h"
 #include "services/social_controller.h"
+#include "startup/main_controller.h"
+#include "startup/startup_prefab.h"
+#include "story/game_commands.h"
 
 namespace pouty::testing {
 
@@ -90,8 +90,7 @@ class GameRun {
     engine = std::make_unique<Engine>();
     GameObject* main = engine->scene().Create("Main");
     if (withStory) {
-      RegisterDebugLogCommand();
-      RegisterStartupCommands();
+      RegisterGameStoryCommands();
       BuildStory(*main, Paths::ContentDir());
       sequencer = BuildStartup(*main);
     } else {

@@ -9,7 +9,7 @@
 #include "platform/engine/settings.h"
 #include "platform/prefs/prefs.h"
 #include "scenes/room_view.h"
-#include "scenes/set_localization.h"
+#include "story/set_localization.h"
 
 namespace pouty {
 namespace {

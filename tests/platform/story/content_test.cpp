@@ -6,11 +6,11 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
-#include "platform/story/debug_log_command.h"
 #include "platform/story/menu_dialog.h"
 #include "platform/story/say_dialog.h"
 #include "platform/story/story_prefab.h"
 #include "platform/story/story_tools.h"
+#include "story/game_commands.h"
 #include "story_fixture.h"
 
 namespace pouty::test {
@@ -24,7 +24,7 @@ const fs::path kContent = fs::path(POUTY_SOURCE_DIR) / "content";
 TEST_F(StoryTest, TheShippedSampleAndEveryStringTablePassTheContentCheck) {
   // The full check (every flowchart, with every game command registered)
   // runs as `pouty --check-content`; here the runtime's own part of it.
-  RegisterDebugLogCommand();
+  RegisterGameStoryCommands();
   Diagnostics diag;
   StoryContent c = LoadStoryContent(kContent, diag);
   ASSERT_FALSE(c.tables.empty());
@@ -36,7 +36,7 @@ TEST_F(StoryTest, TheShippedSampleAndEveryStringTablePassTheContentCheck) {
 }
 
 TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
-  RegisterDebugLogCommand();
+  RegisterGameStoryCommands();
   ReadingOptions::Get().autoAdvance = true;
   ReadingOptions::Get().charactersPerSecond = 0;
   Settings::Get().story_start_block = "sample/Start";

@@ -1,9 +1,0 @@
-#include "scenes/icon_rotater.h"
-
-#include "platform/engine/game_object.h"
-
-namespace pouty {
-
-void IconRotater::Update() { gameObject()->transform.Rotate(DEGREES_PER_FRAME); }
-
-}  // namespace pouty
