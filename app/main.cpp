@@ -3,10 +3,11 @@
 // on the null backends as fast as it can, or in a window paced by vsync or,
 // without it, by sleeping to the frame_rate setting. A scenario file, when
 // given, drives either.
+#include <signal.h>
+
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <signal.h>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>

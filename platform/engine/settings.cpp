@@ -71,7 +71,7 @@ const Range* RangeOf(std::string_view name) {
 }
 
 // Empty when `v` fits the setting's range, else what was wanted.
-[[maybe_unused]] std::string OutOfRange(const Range* r, bool) { (void)r; return {}; }
+[[maybe_unused]] std::string OutOfRange(const Range*, bool) { return {}; }
 [[maybe_unused]] std::string OutOfRange(const Range* r, int v) {
   if (!r || (v >= r->min && v <= r->max)) return {};
   return Cat("a whole number from ", ToString(r->min), " to ", ToString(r->max));
