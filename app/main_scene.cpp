@@ -14,6 +14,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/picture.h"
 #include "platform/social/native_services_host.h"
+#include "services/ads_prefab.h"
+#include "services/reward_button.h"
+#include "services/services_prefab.h"
+#include "services/social_controller.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
@@ -190,6 +194,10 @@ void BuildMainScene(Scene& scene) {
   NativeServicesHost* host = services ? services->GetComponent<NativeServicesHost>() : nullptr;
   BuildServicesView(ui, host);
   BuildToastView(ui, host);
+  // House ads; the dialogue and the choices stay clear of the banner.
+  BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
+  BuildRewardButton(hud->gameObject());
+  BuildServicesButton(hud->gameObject());
 }
 
 }  // namespace pouty

@@ -112,10 +112,9 @@ void Window::UpdateScreen() {
   SDL_GetRendererOutputSize(sdlRenderer_, &dw, &dh);
   scaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
   scaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
-  float ddpi = 96;
-  int display = SDL_GetWindowDisplayIndex(window_);
-  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) ddpi = 96;
-  Screen::Set(dw, dh, ddpi * scaleX_);
+  // Desktops size things for 96 dots per inch times the display's scale;
+  // what a monitor reports of its physical density says nothing useful.
+  Screen::Set(dw, dh, 96.f * scaleX_);
 }
 
 void Window::RememberSize() {

@@ -34,14 +34,13 @@ SocialController::~SocialController() {
 void SocialController::Awake() {
   if (i && i != this) Log::Error("Too many Instance");
   i = this;
+  LockButton();  // until a video has loaded and the game has started
 }
 
 void SocialController::OnDestroy() {
   *alive_ = false;
   if (i == this) i = nullptr;
 }
-
-void SocialController::StartLoadAds() { Log::Info("Ads are not built yet; StartLoadAds does nothing"); }
 
 void SocialController::Toast(const std::string& text) {
   if (NativeServices* s = NativeServices::Current())
@@ -50,25 +49,29 @@ void SocialController::Toast(const std::string& text) {
     Log::Info(Cat("Toast: ", text));
 }
 
-void SocialController::Authenticate() {
+void SocialController::Authenticate() { SignIn(Answer); }
+
+void SocialController::SignIn(std::function<void(bool)> answer) {
+  auto tell = [answer](bool success) {
+    if (answer) answer(success);
+  };
   NativeServices* s = NativeServices::Current();
   try {
     if (!s) throw std::runtime_error("no game services backend is running");
     std::weak_ptr<bool> alive = alive_;
-    s->Authenticate([alive, s](bool success, const std::string& error) {
+    s->Authenticate([alive, s, tell](bool success, const std::string& error) {
       if (alive.expired() || !*alive.lock()) return;
       if (success) {
         Toast("Sign-In Successfully");
         Log::Info(Cat("Local User Details : ", s->LocalUserDescription()));
-        Answer(true);
       } else {
         Toast(Cat("Sign-In Failed with error ", error));
-        Answer(false);
       }
+      tell(success);
     });
   } catch (const std::exception& e) {
     Toast(Cat("Sign-In Failed with exception ", e.what()));
-    Answer(false);
+    tell(false);
   }
 }
 

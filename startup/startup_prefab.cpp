@@ -6,6 +6,7 @@
 #include "platform/engine/scene.h"
 #include "platform/social/native_services_host.h"
 #include "platform/story/flowchart.h"
+#include "services/screenshoter.h"
 #include "services/social_controller.h"
 #include "startup/main_controller.h"
 #include "wardrobe/clothes_controller.h"
@@ -18,6 +19,7 @@ MainController* BuildStartup(GameObject& main) {
   GameObject* services = main.CreateChild("Services");
   services->AddComponent<NativeServicesHost>();
   services->AddComponent<SocialController>();
+  services->AddComponent<Screenshoter>();
   main.CreateChild("SaveController")->AddComponent<SaveController>();
   main.CreateChild("ClothesController")->AddComponent<ClothesController>();
   GameObject* loading = main.CreateChild("LoadingScreen");

@@ -1,6 +1,7 @@
 #include "story/game_commands.h"
 
 #include "platform/story/flowchart.h"
+#include "platform/story/story_tools.h"
 #include "story/change_balance.h"
 #include "story/consent_command.h"
 #include "story/copy_variable.h"
@@ -15,6 +16,8 @@
 #include "story/set_line_text.h"
 #include "story/set_localization.h"
 #include "story/set_menu_page_size.h"
+#include "story/service_ids_check.h"
+#include "story/social_commands.h"
 
 namespace pouty {
 
@@ -61,6 +64,8 @@ void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<ConsentCommand<&MainController::GDPRTested>>(
       {"GDPRTested", "Game", "GDPR Tested", "Runs the consent wording of the device's region", {}, {}});
   Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
+  RegisterSocialCommands();
+  AddContentCheck("services catalogue", CheckServiceIdsIn);
 }
 
 }  // namespace pouty

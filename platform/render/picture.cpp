@@ -136,6 +136,32 @@ PictureRef Picture::FromBytes(std::vector<uint8_t> bytes, std::string name) {
   return p;
 }
 
+namespace {
+Picture::DecodeCheck& DecodeChecker() {
+  static Picture::DecodeCheck check;
+  return check;
+}
+}  // namespace
+
+void Picture::SetDecodeCheck(DecodeCheck check) { DecodeChecker() = std::move(check); }
+
+PictureRef Picture::FromOutsideBytes(std::vector<uint8_t> bytes, std::string name, std::string* error) {
+  PictureFormat format = PictureFormat::Unknown;
+  int w = 0, h = 0;
+  std::string why;
+  if (!ReadHeader(bytes, &format, &w, &h) || format == PictureFormat::Svg)
+    why = "it is not a PNG or JPEG picture";
+  else if (w > kMaxOutsideSide || h > kMaxOutsideSide)
+    why = Cat("it is ", w, " x ", h, " pixels, more than ", kMaxOutsideSide, " a side");
+  else if (DecodeChecker() && !DecodeChecker()(bytes, format, &why) && why.empty())
+    why = "it does not decode";
+  if (!why.empty()) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return FromBytes(std::move(bytes), std::move(name));
+}
+
 PictureRef Picture::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;

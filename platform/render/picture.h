@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ class Picture : public std::enable_shared_from_this<Picture> {
   static std::shared_ptr<Picture> Load(const std::string& path);
   // From encoded bytes (PNG, JPEG or SVG). nullptr when the format is unknown.
   static std::shared_ptr<Picture> FromBytes(std::vector<uint8_t> bytes, std::string name = "memory");
+
+  // Pictures from outside the game (downloads, a player's folder): PNG or
+  // JPEG only, never handed to the SVG parser, at most kMaxOutsideSide pixels
+  // a side, and decodable by the backend's check when one is installed (the
+  // SDL backend installs one). nullptr with the reason in `error` otherwise;
+  // a caller caches bytes only after this accepts them.
+  static constexpr int kMaxOutsideSide = 4096;
+  static std::shared_ptr<Picture> FromOutsideBytes(std::vector<uint8_t> bytes, std::string name, std::string* error);
+  using DecodeCheck = std::function<bool(const std::vector<uint8_t>& bytes, PictureFormat format, std::string* error)>;
+  static void SetDecodeCheck(DecodeCheck check);
   // Drops cached pictures nobody else holds (the engine's resource unload).
   static void UnloadUnused();
   static size_t cachedCount();

@@ -89,6 +89,7 @@ void LocalServices::CloseView(const std::string& error) {
 
 void LocalServices::ReportAchievementProgress(std::string_view id, double percent, ReportDone done) {
   if (!GameServicesAvailable() || id.empty()) {
+    if (GameServicesAvailable()) Log::Warning("Refused an achievement report without an id");
     if (done) done(false, GameServicesAvailable() ? "empty achievement id" : "game services are not available");
     return;
   }

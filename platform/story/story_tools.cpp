@@ -79,6 +79,22 @@ StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnosti
   return c;
 }
 
+namespace {
+std::vector<std::pair<std::string, ContentCheck>>& AddedChecks() {
+  static std::vector<std::pair<std::string, ContentCheck>> checks;
+  return checks;
+}
+}  // namespace
+
+void AddContentCheck(std::string name, ContentCheck check) {
+  for (auto& [n, c] : AddedChecks())
+    if (n == name) {
+      c = std::move(check);
+      return;
+    }
+  AddedChecks().emplace_back(std::move(name), std::move(check));
+}
+
 bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag, const CommandRegistry& registry) {
   size_t before = diag.errorCount();
   StoryContent c = LoadStoryContent(contentDir, diag, registry);
@@ -108,6 +124,7 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
     for (auto& [id, entry] : t.entries)
       if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
   }
+  for (auto& [name, check] : AddedChecks()) check(c, contentDir, diag);
   return diag.errorCount() == before;
 }
 

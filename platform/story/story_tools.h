@@ -12,6 +12,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
@@ -35,8 +37,15 @@ struct StoryContent {
 StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
                               const CommandRegistry& registry = CommandRegistry::Global());
 
+// Checks of the game's own that also run over the loaded content (ids the
+// story names that a catalogue of the game must hold, say). Added once,
+// when the game registers its story commands; a second check of the same
+// name replaces the first.
+using ContentCheck = std::function<void(const StoryContent&, const std::filesystem::path& contentDir, Diagnostics&)>;
+void AddContentCheck(std::string name, ContentCheck check);
+
 // True when the content has no errors (warnings, such as translations of
-// lines that no longer exist, do not fail it).
+// lines that no longer exist, do not fail it). Runs the added checks too.
 bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
                        const CommandRegistry& registry = CommandRegistry::Global());
 

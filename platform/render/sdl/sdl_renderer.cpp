@@ -1,4 +1,5 @@
 #include "platform/render/sdl/sdl_renderer.h"
+#include "platform/render/sdl/sdl_picture_check.h"
 
 #include <SDL_image.h>
 
@@ -45,6 +46,7 @@ SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::
 
 SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
+  InstallSdlPictureCheck();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   // Parts blended into a clear layer leave premultiplied colour (SDL's blend

@@ -1,0 +1,150 @@
+#include "platform/ads/house_ad_network.h"
+
+#include <algorithm>
+
+#include "platform/engine/input.h"
+#include "platform/engine/time.h"
+
+namespace pouty {
+
+class HouseAdNetwork::Banner : public BannerView {
+ public:
+  explicit Banner(HouseAdNetwork& n) : net_(n) {}
+  void LoadAd(const AdRequest&) override {
+    net_.Post(alive_, [this] { OnAdFailedToLoad.Invoke("no network banners on desktop"); });
+  }
+  void Show() override {}
+  void Hide() override {}
+  void Destroy() override {}
+  float GetHeightInPixels() const override { return 0; }
+
+ private:
+  HouseAdNetwork& net_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
+};
+
+class HouseAdNetwork::Interstitial : public InterstitialAd {
+ public:
+  explicit Interstitial(HouseAdNetwork& n) : net_(n) {}
+  void LoadAd(const AdRequest&) override {
+    net_.Post(alive_, [this] {
+      if (net_.creatives_ > 0) {
+        loaded_ = true;
+        OnAdLoaded.Invoke();
+      } else {
+        OnAdFailedToLoad.Invoke("no house ads to show");
+      }
+    });
+  }
+  bool IsLoaded() const override { return loaded_; }
+  void Show() override {
+    if (!loaded_ || net_.screen_.kind != Showing::None) return;
+    loaded_ = false;  // an interstitial shows once
+    net_.Open(Showing::Interstitial, this);
+    net_.shownAlive_ = alive_;
+  }
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
+
+ private:
+  HouseAdNetwork& net_;
+  bool loaded_ = false;
+};
+
+class HouseAdNetwork::Rewarded : public RewardBasedVideoAd {
+ public:
+  explicit Rewarded(HouseAdNetwork& n) : net_(n) {}
+  void LoadAd(const AdRequest&, const std::string&) override {
+    net_.Post(alive_, [this] {
+      if (net_.creatives_ > 0) {
+        loaded_ = true;
+        OnAdLoaded.Invoke();
+      } else {
+        OnAdFailedToLoad.Invoke("no house ads to show");
+      }
+    });
+  }
+  bool IsLoaded() const override { return loaded_; }
+  void Show() override {
+    if (!loaded_ || net_.screen_.kind != Showing::None) return;
+    loaded_ = false;
+    net_.Open(Showing::Rewarded, nullptr);
+    net_.shownAlive_ = alive_;
+  }
+  std::shared_ptr<int> alive_ = std::make_shared<int>();
+
+ private:
+  HouseAdNetwork& net_;
+  bool loaded_ = false;
+};
+
+HouseAdNetwork::HouseAdNetwork(int creatives)
+    : creatives_(std::max(0, creatives)), rewarded_(std::make_unique<Rewarded>(*this)) {}
+HouseAdNetwork::~HouseAdNetwork() = default;
+
+std::unique_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string&, AdPosition) {
+  return std::make_unique<Banner>(*this);
+}
+
+std::unique_ptr<InterstitialAd> HouseAdNetwork::CreateInterstitial(const std::string&) {
+  return std::make_unique<Interstitial>(*this);
+}
+
+RewardBasedVideoAd& HouseAdNetwork::RewardedVideo() { return *rewarded_; }
+
+void HouseAdNetwork::Open(Showing kind, InterstitialAd* interstitial) {
+  screen_ = Screen{kind, creatives_ ? nextCreative_++ % creatives_ : 0, 0, false};
+  shownInterstitial_ = interstitial;
+  if (interstitial) {
+    auto* i = static_cast<Interstitial*>(interstitial);
+    Post(i->alive_, [i] { i->OnAdOpening.Invoke(); });
+  } else {
+    Rewarded* r = rewarded_.get();
+    Post(r->alive_, [r] { r->OnAdOpening.Invoke(); });
+  }
+}
+
+bool HouseAdNetwork::CanClose() const {
+  switch (screen_.kind) {
+    case Showing::None: return false;
+    case Showing::Interstitial: return screen_.elapsed >= kInterstitialLock;
+    case Showing::Rewarded: return true;  // early: no reward
+  }
+  return false;
+}
+
+double HouseAdNetwork::RewardSecondsLeft() const {
+  if (screen_.kind != Showing::Rewarded || screen_.rewarded) return 0;
+  return std::max(0.0, kRewardSeconds - screen_.elapsed);
+}
+
+bool HouseAdNetwork::Close() {
+  if (!CanClose()) return false;
+  if (screen_.kind == Showing::Interstitial) {
+    auto* i = static_cast<Interstitial*>(shownInterstitial_);
+    if (!shownAlive_.expired()) Post(shownAlive_, [i] { i->OnAdClosed.Invoke(); });
+  } else {
+    Rewarded* r = rewarded_.get();
+    Post(r->alive_, [r] { r->OnAdClosed.Invoke(); });
+  }
+  screen_ = Screen{};
+  shownInterstitial_ = nullptr;
+  return true;
+}
+
+void HouseAdNetwork::Advance(double dt) {
+  if (screen_.kind == Showing::None) return;
+  screen_.elapsed += std::max(0.0, dt);
+  if (screen_.kind == Showing::Rewarded && !screen_.rewarded && screen_.elapsed >= kRewardSeconds) {
+    screen_.rewarded = true;
+    Rewarded* r = rewarded_.get();
+    Post(r->alive_, [r] { r->OnAdRewarded.Invoke("coins", 1); });
+  }
+}
+
+void HouseAdNetwork::PollInput() {
+  Deliver();
+  Advance(Time::unscaledDeltaTime());
+  if (screen_.kind != Showing::None && Input::GetKeyDown(KeyCode::Escape)) Close();
+}
+
+}  // namespace pouty
