@@ -61,6 +61,15 @@ bool ApplySettings(const Options& o) {
   return true;
 }
 
+// The story tools read the flowcharts as the game does: with the game's own
+// commands registered first, so lines and mistakes inside them are seen too.
+int RunAuthoringTool(const Options& o) {
+  RegisterGameStoryCommands();
+  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
+  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
+  return RunContentCheckTool(Paths::ContentDir());
+}
+
 void SetUpEngine(Engine& engine, const Options& o) {
   engine.time().maxDeltaTime = Settings::Get().max_delta_time;
   engine.time().fixedDeltaTime = static_cast<float>(Settings::Get().fixed_delta_time);
@@ -95,31 +104,9 @@ ScenarioVariables StoryVariables() {
       *err = f ? Cat("flowchart '", chart, "' has no variable '", name, "'") : Cat("there is no flowchart '", chart, "'");
       return false;
     }
-    VariableValue value;
-    switch (var->type()) {
-      case VariableType::Bool: {
-        auto b = ParseBool(text);
-        if (!b) break;
-        value = *b;
-        return f->SetVariable(name, value);
-      }
-      case VariableType::Int: {
-        auto i = ParseInt(text);
-        if (!i) break;
-        value = static_cast<int>(*i);
-        return f->SetVariable(name, value);
-      }
-      case VariableType::Float: {
-        auto d = ParseDouble(text);
-        if (!d) break;
-        value = static_cast<float>(*d);
-        return f->SetVariable(name, value);
-      }
-      case VariableType::String:
-        value = text;
-        return f->SetVariable(name, value);
-    }
-    *err = Cat("'", text, "' is not a ", VariableTypeName(var->type()));
+    bool outOfRange = false;
+    if (auto value = ParseVariableValue(var->type(), text, &outOfRange)) return f->SetVariable(name, *value);
+    *err = Cat("'", text, outOfRange ? "' is out of range for " : "' is not a ", VariableTypeName(var->type()));
     return false;
   };
   return v;
@@ -148,6 +135,25 @@ bool KeepRunning(const Engine& engine) {
   return false;
 }
 
+// One headless frame: a sixtieth of a second as fast as the machine goes,
+// or, while something waits on the real clock (the network-time check), as
+// long as that frame really took, so the wait does not turn into minutes of
+// game time (which decides which cloud copy wins). True for the frames that
+// count toward --seconds and --frames.
+bool HeadlessStep(Engine& engine, std::chrono::steady_clock::time_point& last) {
+  using Clock = std::chrono::steady_clock;
+  if (Time::RealTimeWaitPending()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto now = Clock::now();
+    engine.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+    return false;
+  }
+  last = Clock::now();
+  engine.Step(1.0 / 60.0);
+  return true;
+}
+
 int RunHeadless(const Options& o, ScenarioRunner* scenario) {
   CatchStopSignals();
   NullRenderer renderer(Screen::width(), Screen::height());
@@ -167,16 +173,19 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
       renderer.Resize(w, h);
     };
     scenario->SetHost(host);
+    auto last = std::chrono::steady_clock::now();
     while (!scenario->done() && KeepRunning(engine)) {
       scenario->BeforeFrame();
-      engine.Step(1.0 / 60.0);
+      HeadlessStep(engine, last);
       scenario->AfterFrame();
       renderer.Present();
     }
   } else {
-    constexpr double kStep = 1.0 / 60.0;
-    const long frames = o.frames ? *o.frames : std::lround(o.seconds.value_or(1.0) / kStep);
-    for (long i = 0; i < frames && KeepRunning(engine); ++i) engine.Step(kStep);
+    // Frames, or game seconds in sixtieths, counted after any real-time wait.
+    const long long frames = o.frames ? *o.frames : std::llround(o.seconds.value_or(1.0) * 60.0);
+    auto last = std::chrono::steady_clock::now();
+    for (long long n = 0; n < frames && KeepRunning(engine);)
+      if (HeadlessStep(engine, last)) ++n;
   }
   engine.NotifyQuit();
   Renderer::Install(nullptr);
@@ -295,12 +304,7 @@ int main(int argc, char** argv) {
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
-  if (o.tagLines) return RunTagLinesTool(Paths::ContentDir());
-  if (!o.exportStrings.empty()) return RunExportStringsTool(Paths::ContentDir(), o.exportStrings);
-  if (o.checkContent) {
-    RegisterGameStoryCommands();
-    return RunContentCheckTool(Paths::ContentDir());
-  }
+  if (o.tagLines || !o.exportStrings.empty() || o.checkContent) return RunAuthoringTool(o);
   std::string logError;
   std::error_code ec;
   std::filesystem::create_directories(Paths::DataDir(), ec);

@@ -6,6 +6,10 @@
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
+#include "minigames/puzzles/tictactoe/tictactoe_screen.h"
+#include "minigames/puzzles/sapper/sapper_screen.h"
+#include "minigames/puzzles/sudoku/sudoku_screen.h"
+#include "minigames/puzzles/drench/drench_screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -32,6 +36,7 @@
 #include "scenes/choice_window.h"
 #include "scenes/dialogue_window.h"
 #include "scenes/history_view.h"
+#include "scenes/hud.h"
 #include "scenes/loading_screen_view.h"
 #include "scenes/orientation_layout.h"
 #include "scenes/room_view.h"
@@ -168,6 +173,10 @@ void BuildMainScene(Scene& scene) {
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
+  BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
+  BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
+  BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));
+  BuildDrenchScreen(games, Flowchart::Find(scene, "drench"));
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);

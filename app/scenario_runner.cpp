@@ -97,10 +97,12 @@ Step Parse(const YAML::Node& item) {
   } else if (key == "tap") {
     s.kind = Step::Kind::Tap;
     s.target = scalar();
+    s.timeout = Settings::Get().scenario_timeout;
     s.what = Cat("tap ", s.target);
   } else if (key == "tap_text") {
     s.kind = Step::Kind::TapText;
     s.target = scalar();
+    s.timeout = Settings::Get().scenario_timeout;
     s.what = Cat("tap_text \"", s.target, "\"");
   } else if (key == "swipe") {
     s.kind = Step::Kind::Swipe;
@@ -232,6 +234,9 @@ struct ScenarioRunner::Impl {
   double t0 = 0;
   int frames = 0;
   Vector2 point{};
+  GameObject* receiver = nullptr;  // what the tap aims at (compared, never followed
+  std::string receiverPath;        // once the press is out: it may be gone)
+  bool aimed = false;              // the last frame found a place to tap
   std::string failure;
   bool failed = false, finished = false;
   int logFrom = 0;
@@ -245,6 +250,8 @@ struct ScenarioRunner::Impl {
     phase = 0;
     started = false;
     frames = 0;
+    aimed = false;
+    receiver = nullptr;
     if (index >= steps.size()) finished = true;
   }
   void Fail(const std::string& why) {
@@ -257,49 +264,47 @@ struct ScenarioRunner::Impl {
     return Time::time() - t0 > timeout + 1e-6 || frames > static_cast<int>(timeout * 600) + 600;
   }
 
-  bool Resolve(Step& s) {
+  // Where a tap on the step's target lands and what takes it, or why it
+  // cannot land yet (empty `why` means it can).
+  struct Aim {
+    Vector2 point{};
+    GameObject* receiver = nullptr;
+    std::string why;
+  };
+  Aim Resolve(const Step& s) {
+    Aim aim;
     Engine* e = Engine::Current();
     // Widgets are where the next UI pass will put them, even before the first one.
     if (UiSystem* ui = UiSystem::Current()) ui->Layout();
     GameObject* target = nullptr;
     if (s.kind == Step::Kind::Tap) {
       target = e ? e->scene().Find(s.target) : nullptr;
-      if (!target) {
-        Fail("no such object");
-        return false;
-      }
-      if (!target->activeInHierarchy()) {
-        Fail("the object is not active");
-        return false;
-      }
+      if (!target) return aim.why = "no such object", aim;
+      if (!target->activeInHierarchy()) return aim.why = "the object is not active", aim;
     } else {
       std::vector<GameObject*> found;
       if (e)
         for (GameObject* r : e->scene().roots()) CollectTexts(r, std::string(Trim(s.target)), found);
       for (auto it = found.rbegin(); it != found.rend() && !target; ++it)
         if (auto p = ScreenPointOf(*it); p && OnScreen(*p)) target = *it;
-      if (!target) {
-        Fail(found.empty() ? "no visible text says that" : "the text is off screen");
-        return false;
-      }
+      if (!target) return aim.why = found.empty() ? "no visible text says that" : "the text is off screen", aim;
+    }
+    if (auto* r = target->GetComponent<RectTransform>()) {
+      if (r->ScreenRect().empty()) return aim.why = "the object is not laid out (it has no size)", aim;
     }
     auto p = ScreenPointOf(target);
-    if (!p || !OnScreen(*p)) {
-      Fail("the object is not on screen");
-      return false;
-    }
-    point = *p;
+    if (!p || !OnScreen(*p)) return aim.why = "the object is not on screen", aim;
+    aim.point = *p;
     UiSystem* ui = UiSystem::Current();
-    GameObject* receiver = ui ? ui->PressReceiverAt(point) : nullptr;
-    if (!receiver) {
-      Fail(Cat("nothing at its centre takes taps (", ToString(point.x), ", ", ToString(point.y), ")"));
-      return false;
-    }
-    if (!(Inside(receiver, target) || Inside(target, receiver))) {
-      Fail(Cat("it is covered by ", receiver->path()));
-      return false;
-    }
-    return true;
+    GameObject* receiver = ui ? ui->PressReceiverAt(aim.point) : nullptr;
+    if (!receiver)
+      return aim.why = Cat("nothing at its centre takes taps (", ToString(aim.point.x), ", ", ToString(aim.point.y), ")"), aim;
+    // A text is tapped through the widget that shows it; a path may also
+    // name a part inside the widget that takes the tap.
+    bool hits = Inside(target, receiver) || (s.kind == Step::Kind::Tap && Inside(receiver, target));
+    if (!hits) return aim.why = Cat("it is covered by ", receiver->path()), aim;
+    aim.receiver = receiver;
+    return aim;
   }
 
   void Before() {
@@ -314,7 +319,19 @@ struct ScenarioRunner::Impl {
       case Step::Kind::Tap:
       case Step::Kind::TapText:
         if (phase == 0) {
-          if (!Resolve(s)) return;
+          // The finger goes down once the target can take it and has stayed
+          // where it is for a frame: a menu that has just appeared may still
+          // be placing its choices.
+          Aim aim = Resolve(s);
+          bool settled = aim.why.empty() && aimed && aim.receiver == receiver && aim.point == point;
+          aimed = aim.why.empty();
+          point = aim.point;
+          receiver = aim.receiver;
+          if (!settled) {
+            if (TimedOut(s.timeout)) Fail(aimed ? "it kept moving: no two frames put it in one place" : aim.why);
+            return;
+          }
+          receiverPath = receiver->path();
           Input::QueuePointerDown(point, kFinger);
           phase = 1;
         } else if (phase == 2) {
@@ -394,8 +411,17 @@ struct ScenarioRunner::Impl {
         break;
       case Step::Kind::Tap:
       case Step::Kind::TapText:
-        if (phase == 1) phase = 2;
-        else if (phase == 3) Next();
+        if (phase == 1) {
+          UiSystem* ui = UiSystem::Current();
+          GameObject* got = ui ? ui->selected() : receiver;
+          if (got != receiver) {
+            Fail(Cat("the press went to ", got ? got->path() : std::string("nothing"), ", not ", receiverPath));
+            return;
+          }
+          phase = 2;
+        } else if (phase == 3) {
+          Next();
+        }
         break;
       case Step::Kind::Swipe:
         if (phase > s.frames + 1) Next();

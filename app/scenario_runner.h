@@ -21,7 +21,11 @@
 //   clock: {advance: 3600}          moves it on (seconds), or {advance_days: 1}
 //   quit                            ends the run successfully here
 // Taps go through hit testing like a player's finger (down at the centre,
-// up the next frame); a target covered by another widget fails the step.
+// up the next frame). A tap waits (up to the timeout) until its target is
+// there, laid out, has stayed in place for a frame and is what takes a
+// press at its centre: a text is tapped through the widget that shows it. A
+// target still missing or covered then fails the step, as does a press that
+// reached another object.
 // Expectations wait up to `timeout` game seconds (setting scenario_timeout,
 // 5 by default). A log expectation matches lines logged since the run began,
 // after the line matched by the previous log expectation.

@@ -16,8 +16,6 @@
 #include "platform/engine/time.h"
 #include "platform/net/ntp_exchange.h"
 #include "platform/story/flowchart.h"
-#include "services/social_controller.h"
-#include "startup/main_controller.h"
 
 namespace pouty {
 namespace {
@@ -35,12 +33,6 @@ void StoreSetInt(const char* key, int value) {
     SaveController::Instance->SetInt(key, value);
   else
     Log::Error(Cat("No save store: \"", key, "\" = ", value, " was not saved"));
-}
-void ReportScore(int64_t score) {
-  if (SocialController::i) SocialController::i->SendScore("score", score);
-}
-void LoadingProgress(float p) {
-  if (MainController::Instance) MainController::Instance->SetLoadingProgress(p);
 }
 
 int Saturate(int64_t v) {
@@ -88,7 +80,7 @@ Routine GameController::StartGame() {
   if (starting_) co_await Wait::Until([this] { return !starting_; });
   starting_ = true;
   FindFlowcharts();
-  LoadingProgress(0.9f);
+  if (ReportProgress) ReportProgress(0.9f);
   Boost = StoreGetBool("Boost", false);
   totalBalance = std::make_unique<SavedInt>(
       static_cast<float>(StoreGetInt("totalBalance", SavedPrefs::GetInt("totalBalance", 10))));
@@ -120,7 +112,7 @@ Routine GameController::StartGame() {
     mainFlowchart->SetIntegerVariable("totalBalance", TotalBalance());
     mainFlowchart->SetIntegerVariable("currentBalance", CurrentBalance());
   }
-  LoadingProgress(1.f);
+  if (ReportProgress) ReportProgress(1.f);
   if (mainFlowchart) mainFlowchart->ExecuteBlock("Start");
   StartRoutine(Autosave());
   started = true;
@@ -135,7 +127,7 @@ void GameController::ChangeBalance(int delta) {
   int64_t d = delta;
   if (d > 0) {
     scoreBalance->Value(Saturate(int64_t{scoreBalance->Value()} + d));
-    ReportScore(scoreBalance->Value());
+    if (ReportScore) ReportScore(scoreBalance->Value());
     if (Boost) d *= 4;
   }
   int shown = Saturate(d);

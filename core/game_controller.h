@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/saved_int.h"
@@ -50,6 +51,11 @@ class GameController : public Component {
   Flowchart* startFlowchart = nullptr;
   GUIController* controllerGUI = nullptr;
   RelationLevelController* RelationController = nullptr;
+  // Set from above: where the unboosted score goes (the leaderboard) and
+  // where StartGame's progress goes (the loading screen). Unset, nothing is
+  // reported.
+  std::function<void(int64_t score)> ReportScore;
+  std::function<void(float progress)> ReportProgress;
 
   // 0 while the balances have not been loaded.
   int CurrentBalance() const;

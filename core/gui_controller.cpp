@@ -10,7 +10,6 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
-#include "platform/render/picture.h"
 #include "platform/story/flowchart.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -164,79 +163,6 @@ void GUIController::OnSettingsClick() {
     SecretMenu = 0;
     LastSettingsClick = now;
   }
-}
-
-GUIController* BuildHud(GameObject* parent) {
-  GameObject* hud = parent->CreateChild("HUD");
-  RectOf(hud)->Stretch();
-  auto* gui = hud->AddComponent<GUIController>();
-
-  GameObject* balance = hud->CreateChild("Balance");
-  RectOf(balance)->Place({0, 1}, {40, -40}, {420, 110}, {0, 1});
-  auto* panel = balance->AddComponent<Image>();
-  panel->sprite = Picture::Load("art/ui/panel.svg");
-  GameObject* coin = balance->CreateChild("Coin");
-  RectOf(coin)->Place({0, 0.5f}, {20, 0}, {80, 80}, {0, 0.5f});
-  auto* coinImage = coin->AddComponent<Image>();
-  coinImage->sprite = Picture::Load("art/ui/coin.svg");
-  coinImage->preserveAspect = true;
-  GameObject* balanceText = balance->CreateChild("Text");
-  RectOf(balanceText)->Place({1, 0.5f}, {-10, 0}, {300, 90}, {1, 0.5f});
-  gui->BalanceText = balanceText->AddComponent<Text>();
-  gui->BalanceText->fontSize = 64;
-  gui->BalanceText->alignment = TextAnchor::MiddleRight;
-  gui->BalanceText->wrap = false;
-
-  GameObject* bar = hud->CreateChild("RelationsBar");
-  RectOf(bar)->Place({1, 1}, {-40, -40}, {420, 110}, {1, 1});
-  GameObject* heart = bar->CreateChild("Heart");
-  RectOf(heart)->Place({0, 0.5f}, {0, 0}, {100, 100}, {0, 0.5f});
-  auto* heartImage = heart->AddComponent<Image>();
-  heartImage->sprite = Picture::Load("art/ui/heart.svg");
-  heartImage->preserveAspect = true;
-  GameObject* back = bar->CreateChild("Back");
-  RectOf(back)->Place({1, 0.5f}, {0, 0}, {300, 50}, {1, 0.5f});
-  back->AddComponent<Image>()->sprite = Picture::Load("art/ui/bar_back.svg");
-  GameObject* fill = back->CreateChild("Fill");
-  RectOf(fill)->Stretch();
-  gui->RelationsLevel = fill->AddComponent<Image>();
-  gui->RelationsLevel->sprite = Picture::Load("art/ui/bar_fill.svg");
-  gui->RelationsLevel->type = Image::Type::Filled;
-  gui->RelationsLevel->fillAmount = 0;
-  GameObject* label = heart->CreateChild("Level");
-  RectOf(label)->Stretch();
-  gui->RelationsLevelText = label->AddComponent<Text>();
-  gui->RelationsLevelText->fontSize = 36;
-  gui->RelationsLevelText->alignment = TextAnchor::MiddleCenter;
-  gui->RelationsLevelText->color = Color::White();
-  gui->RelationsLevelText->raycastTarget = false;
-
-  GameObject* money = hud->CreateChild("MoneyParent");
-  gui->MoneyParent = RectOf(money);
-  gui->MoneyParent->Stretch();
-  gui->MoneySpawner = hud->CreateChild("MoneySpawner");
-
-  GameObject* buy = hud->CreateChild("ByButton", false);
-  RectOf(buy)->Place({0.5f, 0}, {0, 220}, {520, 140}, {0.5f, 0});
-  buy->AddComponent<Image>()->sprite = Picture::Load("art/ui/button.svg");
-  gui->ByButton = buy->AddComponent<Button>();
-  GameObject* buyText = buy->CreateChild("Text");
-  RectOf(buyText)->Stretch();
-  auto* bt = buyText->AddComponent<Text>();
-  bt->alignment = TextAnchor::MiddleCenter;
-  bt->fontSize = 56;
-  bt->raycastTarget = false;
-
-  GameObject* news = hud->CreateChild("NewContentWindow", false);
-  RectOf(news)->Place({0.5f, 0.5f}, {0, 300}, {700, 160});
-  news->AddComponent<Image>()->sprite = Picture::Load("art/ui/toast.svg");
-  gui->NewContentWindow = news;
-
-  GameObject* settings = hud->CreateChild("SettingsButton");
-  RectOf(settings)->Place({1, 1}, {-40, -170}, {110, 110}, {1, 1});
-  settings->AddComponent<Image>()->sprite = Picture::Load("art/ui/gear.svg");
-  settings->AddComponent<Button>()->onClick.AddListener([gui] { gui->OnSettingsClick(); });
-  return gui;
 }
 
 }  // namespace pouty

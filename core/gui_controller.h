@@ -8,8 +8,8 @@
 // whose object stays inactive except while one of its blocks is started.
 //
 // The rules are headless: the counter moves in FixedUpdate, the widgets are
-// filled in OnGUI, and every widget reference may be missing. BuildHud makes
-// the whole tree.
+// filled in OnGUI, and every widget reference may be missing. BuildHud
+// (scenes/hud.h) makes the whole tree.
 #pragma once
 
 #include <functional>
@@ -87,10 +87,5 @@ class GUIController : public Component {
   int SecretMenu = 0;
   double LastSettingsClick = -1;
 };
-
-// The HUD tree under `parent` (a canvas): balance, relationship bar, pop-up
-// area, buy button, new-level window, settings button; the panels it shows
-// are found later by name ("Settings", "DebugSettings") or set by the caller.
-GUIController* BuildHud(GameObject* parent);
 
 }  // namespace pouty

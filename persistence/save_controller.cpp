@@ -4,13 +4,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/io/durable_file.h"
 #include "platform/social/native_services.h"
-#include "services/social_controller.h"
-#include "startup/main_controller.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +67,21 @@ void SaveController::Unsubscribe() {
   subscribedTo_ = nullptr;
 }
 
-void SaveController::Progress(float value) {
-  if (MainController::Instance) MainController::Instance->SetLoadingProgress(value);
+void SaveController::Progress(float value) const {
+  if (ReportProgress) ReportProgress(value);
+}
+
+namespace {
+std::vector<SaveController::MainVariable>& MainVariables() {
+  static std::vector<SaveController::MainVariable> all;
+  return all;
+}
+}  // namespace
+
+void SaveController::AddMainVariable(MainVariable variable) { MainVariables().push_back(std::move(variable)); }
+
+void SaveController::RemoveMainVariables(const void* owner) {
+  std::erase_if(MainVariables(), [owner](const MainVariable& v) { return v.owner == owner; });
 }
 
 // ---------------------------------------------------------------- accessors
@@ -89,6 +101,10 @@ std::string SaveController::GetString(std::string_view key, std::string_view def
 
 template <typename T>
 void SaveController::Set(std::string_view prefix, std::string_view key, T value) {
+  if (removed_) {
+    Log::Info(Cat("Game data was removed: \"", key, "\" is not written"));
+    return;
+  }
   pouty::SaveFile file(SaveFile, Settings);
   file.Put(Cat(prefix, key), SaveValue(std::move(value)));
   file.Sync();
@@ -119,7 +135,7 @@ void SaveController::Initialise(bool useCloud) {
     if (auto p = Settings.PathOf(name))
       if (int n = RemoveStaleTemporaries(*p)) Log::Info(Cat("Removed ", n, " stale temporary files of ", name));
   if (!useCloud) {
-    if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+    if (DidInitialise) DidInitialise();
     return;
   }
   Subscribe();
@@ -135,8 +151,24 @@ void SaveController::StartLoad() {
 }
 
 void SaveController::RemoveData() {
+  removed_ = true;
+  isLoaded = false;
   if (CloudReady()) Cloud()->RemoveAll();
   if (SaveLibrary::FileExists(SaveFile, Settings)) SaveLibrary::DeleteFile(SaveFile, Settings);
+  std::error_code ec;
+  fs::remove(Settings.folder / kCloudTempFile, ec);
+  const std::string backup = Cat(SaveFile, ".backup-");
+  std::vector<fs::path> doomed;
+  for (auto it = fs::directory_iterator(Settings.folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (StartsWith(it->path().filename().string(), backup)) doomed.push_back(it->path());
+  for (const fs::path& p : doomed) fs::remove(p, ec);
+  GameTime = 0;
+  Log::Info("Game data removed and consent withdrawn; the game starts again as on a first start");
+  Engine* engine = Engine::Current();
+  if (engine && engine->HasScene(engine->scene().name()))
+    engine->LoadScene(engine->scene().name());
+  else
+    Log::Error("The scene cannot be started again; the game data stays removed until the next start");
 }
 
 void SaveController::Load() {
@@ -147,7 +179,7 @@ void SaveController::Load() {
     GameTime = file.GetFloat("GameTime", 0);
     LoadMainVars(file);
   }
-  if (MainController::Instance) MainController::Instance->OnLoaded();
+  if (DidLoad) DidLoad();
 }
 
 void SaveController::Save() {
@@ -162,28 +194,14 @@ void SaveController::Save() {
 
 void SaveController::LoadMainVars(pouty::SaveFile& file) {
   Log::Info(file.path().string());
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  social->Achievements = StringToList(file.GetString("Achievements", ""));
-  social->HasNewAchievement = file.GetBool("HasNewAchievement", false);
-  social->ShowAds = file.GetBool("ShowAds", true);
-  int gdpr = file.GetInt("GDPR", SocialController::noTested);
-  // Any other number (an edited save, a foreign cloud copy) would leave the
-  // start-up chain with no branch to take and the loading screen up for good.
-  if (gdpr < SocialController::noTested || gdpr > SocialController::YES) {
-    Log::Error(Cat("Saved GDPR value ", ToString(gdpr), " is not -1, 0 or 1; the consent question will be asked"));
-    gdpr = SocialController::noTested;
-  }
-  social->GDPR = static_cast<SocialController::GDPRenum>(gdpr);
+  // A copy: a load may build or drop components that own main variables.
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.load(file, v.name);
 }
 
 void SaveController::SaveMainVars(pouty::SaveFile& file) {
-  SocialController* social = SocialController::i;
-  if (!social) return;
-  file.Put("Achievements", ListToString(social->Achievements));
-  file.Put("HasNewAchievement", social->HasNewAchievement);
-  file.Put("ShowAds", social->ShowAds);
-  file.Put("GDPR", int32_t(social->GDPR));
+  std::vector<MainVariable> all = MainVariables();
+  for (const MainVariable& v : all) v.save(file, v.name);
 }
 
 void SaveController::Update() {
@@ -207,7 +225,7 @@ std::vector<std::string> SaveController::StringToList(std::string_view text) {
 
 void SaveController::OnKeyValueStoreInitialised(bool success) {
   Log::Info(success ? "Successfully Initialised keys and values." : "Failed initialising keys and values.");
-  if (MainController::Instance) MainController::Instance->OnStoreDidInitialise();
+  if (DidInitialise) DidInitialise();
 }
 
 void SaveController::OnKeyValueStoreDidSynchronise(bool success) {

@@ -5,18 +5,22 @@
 // Accessors prefix the caller's key by type ("b_", "i_", "f_", "s_") and
 // open the file anew on every call; every set rewrites the whole file
 // durably and pushes its text to the cloud copy before it returns. Main
-// variables without prefix ("GameTime", "Achievements", "HasNewAchievement",
-// "ShowAds", "GDPR") are read at each load and written at pause and quit.
+// variables without prefix ("GameTime" here; "Achievements",
+// "HasNewAchievement", "ShowAds", "GDPR" registered by the services
+// controller that owns them) are read at each load and written at pause and
+// quit.
 //
-// Start-up: Initialise(signedIn) -> OnStoreDidInitialise of MainController
-// -> StartLoad: the cloud check keeps the copy with more play time
-// ("GameTime"), the file is loaded, OnLoaded of MainController. Before the
+// Start-up: Initialise(signedIn) -> DidInitialise -> StartLoad: the cloud
+// check keeps the copy with more play time ("GameTime"), the file is loaded,
+// DidLoad (again for every later reload from the cloud copy). The start-up
+// sequencer sets those hooks; the store knows nothing above it. Before the
 // save file is replaced by the cloud text, the local file is kept as a
 // backup ("<file>.backup-<stamp>", the last three) and the log says where;
 // a local file that cannot be read is renamed aside ("<file>.unreadable-
 // <stamp>") instead, and if that fails too the cloud copy is not adopted.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +46,26 @@ class SaveController : public Component {
   SaveSettings Settings;
   bool isLoaded = false;
 
+  // Set from above (the start-up sequencer): the store is ready to load,
+  // a load finished, and the loading screen's progress.
+  std::function<void()> DidInitialise;
+  std::function<void()> DidLoad;
+  std::function<void(float)> ReportProgress;
+
+  // A variable of the save file's top level kept by another component:
+  // `load` reads it from every loaded file, `save` writes it at pause and
+  // quit. Owners register in Awake and remove theirs when they go, so the
+  // store works whichever of them the scene holds and in whatever order
+  // they were created.
+  struct MainVariable {
+    const void* owner = nullptr;
+    std::string name;
+    std::function<void(pouty::SaveFile& file, const std::string& name)> load;
+    std::function<void(pouty::SaveFile& file, const std::string& name)> save;
+  };
+  static void AddMainVariable(MainVariable variable);
+  static void RemoveMainVariables(const void* owner);
+
   static constexpr const char* kCloudTempFile = "cloudSave.save";
   static constexpr int kBackupsKept = 3;
 
@@ -62,7 +86,13 @@ class SaveController : public Component {
 
   void Initialise(bool useCloud);
   void StartLoad();
+  // Deletes the game data (the cloud copy, the save file and its backups),
+  // which withdraws the player's consent: from here on this store writes
+  // nothing (so no autosave, pause or quit save brings the balances or
+  // "GDPR" back), and the scene starts again as on a first start, where the
+  // consent question is asked.
   void RemoveData();
+  bool removed() const { return removed_; }
 
   // Cloud store events.
   void OnKeyValueStoreInitialised(bool success);
@@ -103,8 +133,9 @@ class SaveController : public Component {
   bool CloudReady() const;
   void Subscribe();
   void Unsubscribe();
-  static void Progress(float value);
+  void Progress(float value) const;
 
+  bool removed_ = false;
   CloudKeyValueStore* subscribedTo_ = nullptr;
   int subscription_ = 0;
 };

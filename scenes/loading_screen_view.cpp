@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
-#include "platform/render/picture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -41,23 +40,12 @@ LoadingScreenView* BuildLoadingScreenView(GameObject* loadingScreen) {
   cover->color = Color::Hex(0xf6e7d8);
   GameObject* pic = back->CreateChild("Picture");
   RectOf(pic)->sizeDelta = {1920, 1080};
-  auto* img = pic->AddComponent<Image>();
-  img->sprite = Picture::Load("art/loading.svg");
-  img->raycastTarget = false;
+  ui_kit::PictureImage(pic, "art/loading.svg", false, false);
   view->PictureRect = RectOf(pic);
 
   GameObject* bar = back->CreateChild("Bar");
   RectOf(bar)->Place({0.5f, 0}, {0, 330}, {860, 64}, {0.5f, 0.5f});
-  auto* barBack = bar->AddComponent<Image>();
-  barBack->sprite = Picture::Load("art/ui/bar_back.svg");
-  barBack->raycastTarget = false;
-  GameObject* fill = bar->CreateChild("Fill");
-  RectOf(fill)->Stretch();
-  view->Fill = fill->AddComponent<Image>();
-  view->Fill->sprite = Picture::Load("art/ui/bar_fill.svg");
-  view->Fill->type = Image::Type::Filled;
-  view->Fill->fillAmount = 0;
-  view->Fill->raycastTarget = false;
+  view->Fill = ui_kit::ProgressBar(bar, false);
 
   GameObject* caption = back->CreateChild("Caption");
   RectOf(caption)->Place({0.5f, 0}, {0, 180}, {1000, 90}, {0.5f, 0.5f});

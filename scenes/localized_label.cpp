@@ -6,7 +6,7 @@
 
 namespace pouty {
 
-const std::string& LocalizedLabel::Pick(const std::string& standard, const std::string& english) {
+std::string LocalizedLabel::Pick(const std::string& standard, const std::string& english) {
   return Localization::ActiveLanguage() == Localization::kStandard || english.empty() ? standard : english;
 }
 

@@ -17,8 +17,8 @@ class LocalizedLabel : public Component {
   std::string english;
   Text* target = nullptr;  // null: the Text on this object
 
-  // The caption for the active language.
-  static const std::string& Pick(const std::string& standard, const std::string& english);
+  // The caption for the active language (a copy: callers pass temporaries).
+  static std::string Pick(const std::string& standard, const std::string& english);
 
   void OnGUI() override;
 };

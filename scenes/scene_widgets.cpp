@@ -85,4 +85,22 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
   return b;
 }
 
+Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect, bool taps) {
+  auto* image = o->AddComponent<Image>();
+  image->sprite = Picture::Load(path);
+  image->preserveAspect = preserveAspect;
+  image->raycastTarget = taps;
+  return image;
+}
+
+Image* ProgressBar(GameObject* bar, bool taps) {
+  PictureImage(bar, "art/ui/bar_back.svg", false, taps);
+  GameObject* fill = bar->CreateChild("Fill");
+  RectOf(fill)->Stretch();
+  Image* image = PictureImage(fill, "art/ui/bar_fill.svg", false, taps);
+  image->type = Image::Type::Filled;
+  image->fillAmount = 0;
+  return image;
+}
+
 }  // namespace pouty::ui_kit

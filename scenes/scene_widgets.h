@@ -39,5 +39,11 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 Button* IconButton(GameObject* parent, const std::string& name, const std::string& picture, float size,
                    std::function<void()> onClick);
 
+// A picture from content/art on `o`; `taps` false lets taps through it.
+Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect = false, bool taps = true);
+// A progress bar on `bar`: its back picture and a "Fill" child stretched
+// over it, filled from the left and empty at first. Returns the fill.
+Image* ProgressBar(GameObject* bar, bool taps = true);
+
 }  // namespace ui_kit
 }  // namespace pouty

@@ -43,7 +43,13 @@ void ServicesView::OnGUI() {
     if (SwitchText) SwitchText->text = LocalizedLabel::Pick("Рекорды", "Leaderboards");
     list = AchievementRowsFor(catalogue, local->AchievementRows(), language);
   } else {
-    if (Title) Title->text = LocalizedLabel::Pick("Рекорды", "Leaderboards");
+    std::string scope;
+    switch (local->viewedScope()) {
+      case LeaderboardTimeScope::Week: scope = LocalizedLabel::Pick(" за неделю", ": this week"); break;
+      case LeaderboardTimeScope::Today: scope = LocalizedLabel::Pick(" за сегодня", ": today"); break;
+      case LeaderboardTimeScope::AllTime: break;
+    }
+    if (Title) Title->text = LocalizedLabel::Pick("Рекорды", "Leaderboards") + scope;
     if (SwitchText) SwitchText->text = LocalizedLabel::Pick("Достижения", "Achievements");
     list = LeaderboardRowsFor(catalogue, local->LeaderboardRows(), language);
   }

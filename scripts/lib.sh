@@ -1,5 +1,6 @@
 # Shared by scripts/play and scripts/test: configure and build one flavour.
 # usage: build_flavour DIR BUILD_TYPE [extra cmake args...]
+# POUTY_BUILD_TARGET, when set, builds that target alone (default: all).
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 jobs() { nproc 2>/dev/null || echo 2; }
@@ -12,5 +13,5 @@ build_flavour() {
   if [[ ! -f "$dir/build.ninja" ]]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
   fi
-  cmake --build "$dir" -j "$(jobs)"
+  cmake --build "$dir" -j "$(jobs)" ${POUTY_BUILD_TARGET:+--target "$POUTY_BUILD_TARGET"}
 }

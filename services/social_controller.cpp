@@ -2,17 +2,14 @@
 
 #include <exception>
 
+#include "persistence/save_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
+#include "platform/savelib/save_file.h"
 #include "platform/social/native_services.h"
-#include "startup/main_controller.h"
 
 namespace pouty {
 namespace {
-
-void Answer(bool authenticated) {
-  if (MainController::Instance) MainController::Instance->OnAuthenticated(authenticated);
-}
 
 std::string Fill(std::string_view pattern, std::string_view value) {
   std::string out(pattern);
@@ -28,17 +25,48 @@ SocialController::SocialController() = default;
 
 SocialController::~SocialController() {
   *alive_ = false;
+  SaveController::RemoveMainVariables(this);
   if (i == this) i = nullptr;
 }
 
 void SocialController::Awake() {
   if (i && i != this) Log::Error("Too many Instance");
   i = this;
+  SaveController::RemoveMainVariables(this);
+  SaveController::AddMainVariable({this, "Achievements",
+                                   [this](SaveFile& f, const std::string& name) {
+                                     Achievements = SaveController::StringToList(f.GetString(name, ""));
+                                   },
+                                   [this](SaveFile& f, const std::string& name) {
+                                     f.Put(name, SaveController::ListToString(Achievements));
+                                   }});
+  SaveController::AddMainVariable(
+      {this, "HasNewAchievement",
+       [this](SaveFile& f, const std::string& name) { HasNewAchievement = f.GetBool(name, false); },
+       [this](SaveFile& f, const std::string& name) { f.Put(name, HasNewAchievement); }});
+  SaveController::AddMainVariable(
+      {this, "ShowAds", [this](SaveFile& f, const std::string& name) { ShowAds = f.GetBool(name, true); },
+       [this](SaveFile& f, const std::string& name) { f.Put(name, ShowAds); }});
+  SaveController::AddMainVariable(
+      {this, "GDPR",
+       [this](SaveFile& f, const std::string& name) {
+         int gdpr = f.GetInt(name, noTested);
+         // Any other number (an edited save, a foreign cloud copy) would leave the
+         // start-up chain with no branch to take and the loading screen up for good.
+         if (gdpr < noTested || gdpr > YES) {
+           Log::Error(Cat("Saved GDPR value ", ToString(gdpr),
+                          " is not -1, 0 or 1; the consent question will be asked"));
+           gdpr = noTested;
+         }
+         GDPR = static_cast<GDPRenum>(gdpr);
+       },
+       [this](SaveFile& f, const std::string& name) { f.Put(name, int32_t(GDPR)); }});
   LockButton();  // until a video has loaded and the game has started
 }
 
 void SocialController::OnDestroy() {
   *alive_ = false;
+  SaveController::RemoveMainVariables(this);
   if (i == this) i = nullptr;
 }
 
@@ -49,7 +77,7 @@ void SocialController::Toast(const std::string& text) {
     Log::Info(Cat("Toast: ", text));
 }
 
-void SocialController::Authenticate() { SignIn(Answer); }
+void SocialController::Authenticate(std::function<void(bool)> answered) { SignIn(std::move(answered)); }
 
 void SocialController::SignIn(std::function<void(bool)> answer) {
   auto tell = [answer](bool success) {

@@ -1,9 +1,9 @@
 // SocialController: the game's door to ads and game services. This half
-// signs the player in at start-up (answering MainController.OnAuthenticated
+// signs the player in at start-up (answering the caller's completion
 // exactly once per request), reports achievements and leaderboard scores,
-// opens the services' views and links, and holds the values the save store
-// keeps for it: the consent answer GDPR, the ads switch ShowAds, the
-// achievement list and its "new" flag.
+// opens the services' views and links, and holds the values it registers as
+// the save file's main variables: the consent answer GDPR, the ads switch
+// ShowAds, the achievement list and its "new" flag.
 //
 // The ads half (social_controller_ads.cpp) runs the banner (a network banner
 // on phones, the house banners of OfflineAds standing in while none is
@@ -93,8 +93,9 @@ class SocialController : public Component {
   InterstitialAd* interstitial() const { return interstitial_.get(); }
   void FixedUpdate() override;
 
-  // Start-up's sign-in: answers MainController.OnAuthenticated once.
-  void Authenticate();
+  // Start-up's sign-in: `answered` (optional) gets true once signed in,
+  // false on any failure, exactly once.
+  void Authenticate(std::function<void(bool)> answered = {});
   // A sign-in with the same toasts and log line; `answer` (optional) hears
   // the outcome once.
   void SignIn(std::function<void(bool)> answer);

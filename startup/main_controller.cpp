@@ -1,5 +1,6 @@
 #include "startup/main_controller.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/game_controller.h"
@@ -42,6 +43,7 @@ MainController* MainController::Instance = nullptr;
 MainController::MainController() = default;
 
 MainController::~MainController() {
+  UnhookStore();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -60,55 +62,113 @@ void MainController::Awake() {
   SetLoadingProgress(0);
   if (Instance && Instance != this) Log::Error("Too many Instance");
   Instance = this;
+  HookStore();
 }
 
 void MainController::OnDestroy() {
+  UnhookStore();
   if (Instance == this) Instance = nullptr;
 }
 
-void MainController::Start() {
+// The store tells of its links through these hooks. Those after the first
+// of a kind come from the cloud copy: a store initialised again loads again,
+// and every reload runs the chain from the load on.
+void MainController::HookStore() {
+  store_ = SaveController::Instance;
+  if (!store_) return;
+  store_->DidInitialise = [this] {
+    if (!storeReady_.done()) return storeReady_.Set(true);
+    OnStoreDidInitialise();
+    if (store_) store_->StartLoad();
+  };
+  store_->DidLoad = [this] {
+    if (!firstLoad_.done()) return firstLoad_.Set(true);
+    StartRoutine(AfterLoad());
+  };
+  store_->ReportProgress = [this](float progress) { SetLoadingProgress(progress); };
+}
+
+void MainController::UnhookStore() {
+  // A store destroyed first has cleared the instance; it is not touched.
+  if (store_ && SaveController::Instance == store_) {
+    store_->DidInitialise = nullptr;
+    store_->DidLoad = nullptr;
+    store_->ReportProgress = nullptr;
+  }
+  store_ = nullptr;
+}
+
+void MainController::Start() { StartRoutine(StartUp()); }
+
+Routine MainController::StartUp() {
+  // Sign-in.
   SetLoadingProgress(0.1f);
+  Completion<bool> signedIn;
   if (SocialController::i) {
-    SocialController::i->Authenticate();
+    SocialController::i->Authenticate(signedIn.Setter());
   } else {
     Log::Error("No SocialController to sign in with; playing from the local file");
-    OnAuthenticated(false);
+    signedIn.Set(false);
   }
+  const bool authenticated = co_await signedIn;
+  OnAuthenticated(authenticated);
+
+  // The store, with the cloud copy for a signed-in player.
+  if (!store_) {
+    Log::Error("No SaveController; the start-up chain stops here");
+    co_return;
+  }
+  store_->Initialise(authenticated);
+  co_await storeReady_;
+  OnStoreDidInitialise();
+
+  // The cloud check and the load.
+  store_->StartLoad();
+  co_await firstLoad_;
+
+  // Wardrobe, consent, hand-over.
+  co_await AfterLoad();
 }
 
 void MainController::SetLoadingProgress(float progress) {
   if (Timer) Timer->SetProgress(progress);
-  if (!DeviceLocale::IsRussian()) return;
-  if (const char* caption = CaptionFor(progress)) ProgressText = caption;
+  const char* caption = DeviceLocale::IsRussian() ? CaptionFor(progress) : nullptr;
+  if (caption) ProgressText = caption;
+  // Each step in the log: a start-up that stops tells where.
+  Log::Info(Cat("Loading ", static_cast<int>(std::lround(progress * 100)), "%", caption ? Cat(": ", caption) : std::string()));
 }
 
-void MainController::OnAuthenticated(bool authenticated) {
-  SetLoadingProgress(0.2f);
-  if (SaveController::Instance)
-    SaveController::Instance->Initialise(authenticated);
-  else
-    Log::Error("No SaveController; the start-up chain stops here");
-}
+// The answer itself is StartUp's to act on (the store, with or without the
+// cloud copy).
+void MainController::OnAuthenticated(bool) { SetLoadingProgress(0.2f); }
 
-void MainController::OnStoreDidInitialise() {
-  SetLoadingProgress(0.3f);
-  if (SaveController::Instance) SaveController::Instance->StartLoad();
-}
+void MainController::OnStoreDidInitialise() { SetLoadingProgress(0.3f); }
 
 void MainController::OnLoaded() {
   SetLoadingProgress(0.8f);
   if (ClothesController::Instance) ClothesController::Instance->Init();
+}
+
+Routine MainController::AfterLoad() {
+  OnLoaded();
   SocialController* social = SocialController::i;
   int gdpr = social ? social->GDPR : SocialController::noTested;
-  switch (gdpr) {
-    case SocialController::noTested:
-      Execute("AgeLimit");
-      ShowLoadingScreen(false);
-      break;
-    case SocialController::NO:
-    case SocialController::YES: OnGDPRCompleted(); break;
-    default: break;
+  if (gdpr == SocialController::noTested) {
+    // A load while the question is already out (a cloud reload) asks again;
+    // the one answer continues the chain that waits for it.
+    const bool first = !awaitingConsent_;
+    if (first) {
+      awaitingConsent_ = true;
+      consent_ = {};
+    }
+    Execute("AgeLimit");
+    ShowLoadingScreen(false);
+    if (!first) co_return;
+    co_await consent_;
+  } else if (gdpr != SocialController::NO && gdpr != SocialController::YES) {
+    co_return;
   }
+  co_await HandOver();
 }
 
 void MainController::GDPRTested() {
@@ -131,7 +191,14 @@ void MainController::GDPRNo() {
   OnGDPRCompleted();
 }
 
-void MainController::OnGDPRCompleted() { StartRoutine(HandOver()); }
+void MainController::OnGDPRCompleted() {
+  if (awaitingConsent_) {
+    awaitingConsent_ = false;
+    consent_.Set(true);
+  } else {
+    StartRoutine(HandOver());
+  }
+}
 
 // A hand-over asked for while one still waits for the network (a cloud
 // reload) runs after it, never beside it.
@@ -140,16 +207,18 @@ Routine MainController::HandOver() {
   handingOver_ = true;
   if (SocialController::i) SocialController::i->StartLoadAds();
   Log::Info("START");
-  if (GameController::Instance)
-    co_await GameController::Instance->StartGame();
-  else if (StartGameState)
-    StartGameState();
-  else
+  if (GameController* game = GameController::Instance) {
+    game->ReportProgress = [](float progress) {
+      if (Instance) Instance->SetLoadingProgress(progress);
+    };
+    game->ReportScore = [](int64_t score) {
+      if (SocialController::i) SocialController::i->SendScore("score", score);
+    };
+    co_await game->StartGame();
+  } else {
     Log::Info("Game state is not built yet; nothing to start");
-  if (RelationLevelController::Instance)
-    RelationLevelController::Instance->StartGame();
-  else if (StartRelationLevels)
-    StartRelationLevels();
+  }
+  if (RelationLevelController::Instance) RelationLevelController::Instance->StartGame();
   ShowLoadingScreen(false);
   handingOver_ = false;
 }

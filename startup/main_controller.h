@@ -1,12 +1,17 @@
 // MainController: the start-up sequencer of the main scene. While the
-// loading screen is up it walks one chain, each link started by the
-// previous one's callback: sign-in (SocialController) -> save store
-// initialised with or without the cloud copy (SaveController) -> cloud check
-// and load -> wardrobe Init -> the consent question in the main flowchart
-// when it was never answered -> the hand-over (ads, game state,
-// relationship levels), which hides the loading screen. A later reload of
-// the save file from the cloud copy runs the load's link and the hand-over
-// again in full.
+// loading screen is up one routine, StartUp, walks the chain, awaiting each
+// link's completion: sign-in (SocialController) -> save store initialised
+// with or without the cloud copy (SaveController) -> cloud check and load ->
+// wardrobe Init -> the consent question in the main flowchart when it was
+// never answered -> the hand-over (ads, game state, relationship levels),
+// which hides the loading screen. The callbacks OnAuthenticated,
+// OnStoreDidInitialise and OnLoaded mark the links (progress, log). A later
+// reload of the save file from the cloud copy runs the load's link and the
+// hand-over again in full.
+//
+// The sequencer sits above what it drives: the store and the services know
+// nothing of it; it sets their hooks (the store's DidInitialise, DidLoad and
+// ReportProgress, the game state's ReportScore and ReportProgress).
 //
 // The loading screen's values (fill, caption) are plain fields a front end
 // draws; captions change only on a Russian-speaking device.
@@ -15,6 +20,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/completion.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
 
@@ -22,6 +28,7 @@ namespace pouty {
 
 class Flowchart;
 class GameObject;
+class SaveController;
 class TsundereTimer;
 
 class MainController : public Component {
@@ -39,11 +46,6 @@ class MainController : public Component {
       "AT BE BG HR CY CZ DK EE FI FR DE GR HU IE IT LV LT LU MT NL PL PT RO SK SI ES SE GB GF GP MQ ME "
       "YT RE MF GI AX PM GL BL SX AW CW WF PF NC TF AI BM IO VG KY FK MS PN SH GS TC AD LI MC SM VA JE GG "
       "GI CH";
-
-  // The game state and the relationship levels join the hand-over here, in
-  // this order after the ads, until their controllers take these places.
-  std::function<void()> StartGameState;
-  std::function<void()> StartRelationLevels;
 
   MainController();
   ~MainController() override;
@@ -67,10 +69,21 @@ class MainController : public Component {
  private:
   void Execute(const char* block);
   void ShowLoadingScreen(bool on);
+  void HookStore();
+  void UnhookStore();
+  Routine StartUp();
+  // From the load on: wardrobe, consent, hand-over; after every load.
+  Routine AfterLoad();
   // The hand-over's steps; the game state's start waits for the network time
   // check while frames go on, and what follows it waits with it.
   Routine HandOver();
   bool handingOver_ = false;
+
+  SaveController* store_ = nullptr;
+  Completion<bool> storeReady_;
+  Completion<bool> firstLoad_;
+  Completion<bool> consent_;
+  bool awaitingConsent_ = false;
 };
 
 }  // namespace pouty

@@ -11,7 +11,7 @@ void FaceCommand::Configure(CommandArgs& args) {
     if (CharacterView::ParseMood(name, &m)) mood_ = m;
     else args.Error(args.where(), Cat("unknown mood '", name, "' (neutral, smile, pout, angry)"));
   }
-  if (args.Has("shy")) shy_ = args.Boolean("shy").literal;
+  if (args.Has("shy")) shy_ = args.BooleanLiteral("shy");
   args.Finish();
 }
 

@@ -11,8 +11,8 @@
 namespace pouty {
 
 void LoadGameVariable::Configure(CommandArgs& args) {
-  key = args.Text("key");
-  variable = args.VariableName("variable");
+  key = args.Text("key", {}, true);
+  variable = args.VariableName("variable", {}, true);
 }
 
 CommandResult LoadGameVariable::Execute(CommandContext& ctx) {

@@ -8,9 +8,9 @@
 namespace pouty {
 
 void RunBlock::Configure(CommandArgs& args) {
-  flowchart_ = args.Text("flowchart", {}, true);
-  block_ = args.Text("block", {}, true);
-  args.Finish();
+  auto target = args.BlockOfFlowchart("flowchart", "block", true);
+  flowchart_ = target.flowchart;
+  block_ = target.block;
 }
 
 CommandResult RunBlock::Execute(CommandContext& ctx) {

@@ -10,7 +10,7 @@
 namespace pouty {
 
 void SetCameraSize::Configure(CommandArgs& args) {
-  newSize = args.Float("newSize", 5.f, true).literal;
+  newSize = args.FloatLiteral("newSize", 5.f, true);
   cameraPath = args.ObjectPath("camera");
 }
 

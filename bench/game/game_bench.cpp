@@ -14,6 +14,7 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/hud.h"
 
 namespace pouty {
 namespace {

@@ -18,27 +18,19 @@
 #include "platform/savelib/save_file.h"
 #include "platform/social/native_services_host.h"
 #include "services/social_controller.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace pouty;
 
 namespace {
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    char tmpl[] = "/tmp/pouty-bench-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~Folder() { fs::remove_all(path); }
-};
-
 void FillKeys(SaveController& save) {
   for (int i = 0; i < 200; ++i) save.SetInt(Cat("key", ToString(i)), i * 7919);
 }
 
 void BM_SetInt200KeysSignedIn(benchmark::State& state) {
-  Folder dir;
+  TempFolder dir{"pouty-bench"};
   Log::SetStderr(false);
   Settings::Reset();
   Paths::SetDataDir(dir.path / "data");
@@ -64,7 +56,7 @@ void BM_SetInt200KeysSignedIn(benchmark::State& state) {
 BENCHMARK(BM_SetInt200KeysSignedIn)->Unit(benchmark::kMicrosecond);
 
 void BM_RawDurableReplaceSameBytes(benchmark::State& state) {
-  Folder dir;
+  TempFolder dir{"pouty-bench"};
   SaveDocument doc;
   for (int i = 0; i < 200; ++i) doc.Put(Cat("i_key", ToString(i)), int32_t(i * 7919));
   const std::string bytes = doc.Dump();

@@ -4,19 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "core/saved_value.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 
 namespace pouty {
 namespace {
 
-// One term: float truncated toward zero, saturated, NaN as 0.
-int64_t T(float v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int64_t>(v);
-}
+int64_t T(float v) { return RewardTable::Trunc(v); }
 
 int Saturate(int64_t v) {
   return static_cast<int>(
@@ -44,6 +39,8 @@ const char* PuzzleGameName(PuzzleGame game) {
   }
   return "unknown game";
 }
+
+int RewardTable::Trunc(float v) { return TruncToInt(v); }
 
 int64_t RewardTable::FlagScore(const RewardInputs& in) {
   return 45 * int64_t{in.minedFlags} - 16 * int64_t{in.wrongFlags};

@@ -48,6 +48,10 @@ class RewardTable {
   // happen; it logs an error and pays 0.
   static int Reward(PuzzleGame game, Player winner, int relationLevel, const RewardInputs& in);
 
+  // The one float-to-int conversion of every reward term: truncated toward
+  // zero, saturated at the int range, NaN as 0 (the masked numbers' own).
+  static int Trunc(float v);
+
   // Minesweeper's flag score v: 45 per flagged mine, -16 per wrong flag.
   static int64_t FlagScore(const RewardInputs& in);
 };

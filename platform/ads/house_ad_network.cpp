@@ -26,23 +26,10 @@ class HouseAdNetwork::Banner : public BannerView {
 class HouseAdNetwork::Interstitial : public InterstitialAd {
  public:
   explicit Interstitial(HouseAdNetwork& n) : net_(n) {}
-  void LoadAd(const AdRequest&) override {
-    net_.Post(alive_, [this] {
-      if (net_.creatives_ > 0) {
-        loaded_ = true;
-        OnAdLoaded.Invoke();
-      } else {
-        OnAdFailedToLoad.Invoke("no house ads to show");
-      }
-    });
-  }
+  void LoadAd(const AdRequest&) override { net_.LoadFullScreen(alive_, &loaded_, OnAdLoaded, OnAdFailedToLoad); }
   bool IsLoaded() const override { return loaded_; }
-  void Show() override {
-    if (!loaded_ || net_.screen_.kind != Showing::None) return;
-    loaded_ = false;  // an interstitial shows once
-    net_.Open(Showing::Interstitial, this);
-    net_.shownAlive_ = alive_;
-  }
+  // An interstitial shows once.
+  void Show() override { net_.ShowFullScreen(Showing::Interstitial, this, alive_, &loaded_); }
   std::shared_ptr<int> alive_ = std::make_shared<int>();
 
  private:
@@ -54,28 +41,37 @@ class HouseAdNetwork::Rewarded : public RewardBasedVideoAd {
  public:
   explicit Rewarded(HouseAdNetwork& n) : net_(n) {}
   void LoadAd(const AdRequest&, const std::string&) override {
-    net_.Post(alive_, [this] {
-      if (net_.creatives_ > 0) {
-        loaded_ = true;
-        OnAdLoaded.Invoke();
-      } else {
-        OnAdFailedToLoad.Invoke("no house ads to show");
-      }
-    });
+    net_.LoadFullScreen(alive_, &loaded_, OnAdLoaded, OnAdFailedToLoad);
   }
   bool IsLoaded() const override { return loaded_; }
-  void Show() override {
-    if (!loaded_ || net_.screen_.kind != Showing::None) return;
-    loaded_ = false;
-    net_.Open(Showing::Rewarded, nullptr);
-    net_.shownAlive_ = alive_;
-  }
+  void Show() override { net_.ShowFullScreen(Showing::Rewarded, nullptr, alive_, &loaded_); }
   std::shared_ptr<int> alive_ = std::make_shared<int>();
 
  private:
   HouseAdNetwork& net_;
   bool loaded_ = false;
 };
+
+// Any full-screen ad loads (next frame) while there is a creative to show.
+void HouseAdNetwork::LoadFullScreen(const std::shared_ptr<int>& alive, bool* loaded, UiEvent<>& onLoaded,
+                                    UiEvent<const std::string&>& onFailed) {
+  Post(alive, [this, loaded, &onLoaded, &onFailed] {
+    if (creatives_ > 0) {
+      *loaded = true;
+      onLoaded.Invoke();
+    } else {
+      onFailed.Invoke("no house ads to show");
+    }
+  });
+}
+
+void HouseAdNetwork::ShowFullScreen(Showing kind, InterstitialAd* interstitial, const std::shared_ptr<int>& alive,
+                                    bool* loaded) {
+  if (!*loaded || screen_.kind != Showing::None) return;
+  *loaded = false;
+  Open(kind, interstitial);
+  shownAlive_ = alive;
+}
 
 HouseAdNetwork::HouseAdNetwork(int creatives)
     : creatives_(std::max(0, creatives)), rewarded_(std::make_unique<Rewarded>(*this)) {}

@@ -53,6 +53,9 @@ class HouseAdNetwork : public AdNetwork {
   class Interstitial;
   class Rewarded;
   void Open(Showing kind, InterstitialAd* interstitial);
+  void LoadFullScreen(const std::shared_ptr<int>& alive, bool* loaded, UiEvent<>& onLoaded,
+                      UiEvent<const std::string&>& onFailed);
+  void ShowFullScreen(Showing kind, InterstitialAd* interstitial, const std::shared_ptr<int>& alive, bool* loaded);
 
   int creatives_;
   int nextCreative_ = 0;

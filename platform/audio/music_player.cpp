@@ -22,23 +22,7 @@ void NullMusicPlayer::StopMusic(float fade) {
 void NullMusicPlayer::SetVolume(float v, float fade) {
   v = v < 0 ? 0 : (v > 1 ? 1 : v);
   calls_.push_back({"volume", clip_, v, fade});
-  if (fade <= 0) {
-    volume_ = from_ = to_ = v;
-    fade_ = 0;
-    return;
-  }
-  from_ = volume_;
-  to_ = v;
-  fade_ = fade;
-  elapsed_ = 0;
-}
-
-void NullMusicPlayer::Tick(float dt) {
-  if (fade_ <= 0) return;
-  elapsed_ += dt;
-  float t = elapsed_ >= fade_ ? 1.f : elapsed_ / fade_;
-  volume_ = from_ + (to_ - from_) * t;
-  if (t >= 1.f) fade_ = 0;
+  fade_.Start(v, fade);
 }
 
 }  // namespace pouty

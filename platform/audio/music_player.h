@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/volume_fade.h"
+
 namespace pouty {
 
 class MusicPlayer {
@@ -39,15 +41,15 @@ class NullMusicPlayer : public MusicPlayer {
   void PlayMusic(const std::string& clip, bool loop, float fadeSeconds) override;
   void StopMusic(float fadeSeconds) override;
   void SetVolume(float volume, float fadeSeconds) override;
-  float volume() const override { return volume_; }
+  float volume() const override { return fade_.volume(); }
   std::string currentClip() const override { return clip_; }
-  void Tick(float dt) override;
+  void Tick(float dt) override { fade_.Tick(dt); }
   const std::vector<Call>& calls() const { return calls_; }
 
  private:
   std::vector<Call> calls_;
   std::string clip_;
-  float volume_ = 1, from_ = 1, to_ = 1, fade_ = 0, elapsed_ = 0;
+  VolumeFade fade_;
 };
 
 }  // namespace pouty

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 
 namespace pouty {
 namespace {
-
-Engine* g_current = nullptr;
 
 // Float sums of frame steps drift below exact deadlines (60 steps of 1/60 s
 // are a hair under 1 s); a deadline this close counts as reached.
@@ -34,24 +33,21 @@ std::string Describe(const Component* c) {
 // ---------------------------------------------------------------- Engine
 
 EngineSystem::~EngineSystem() {
-  if (g_current) g_current->RemoveSystem(this);
+  if (Engine* e = Engine::Current()) e->RemoveSystem(this);
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>("Empty")), previous_(g_current) {
-  g_current = this;
-}
+Engine::Engine() : scene_(std::make_unique<Scene>("Empty")) { CurrentInstance<Engine>::Enter(this); }
 
 Engine::~Engine() {
-  Engine* saved = g_current;
-  g_current = this;  // teardown hooks may read Time or start nothing
+  CurrentInstance<Engine>::Enter(this);  // teardown hooks may read Time or start nothing
   for (GameObject* r : Snapshot(scene_->roots_)) Destroy(r);
   CleanUp();
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
   scene_.reset();
-  g_current = (saved == this) ? previous_ : saved;
+  CurrentInstance<Engine>::Leave(this);
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() { return CurrentInstance<Engine>::Get(); }
 
 void Engine::AddSystem(EngineSystem* s) {
   if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
@@ -298,13 +294,13 @@ void Engine::Compact() {
 void Engine::Destroy(GameObject* o) {
   if (!o || o->destroyed_) return;
   o->destroyed_ = true;
-  if (g_current) g_current->doomedObjects_.push_back(o);
+  if (Engine* e = Current()) e->doomedObjects_.push_back(o);
 }
 
 void Engine::Destroy(Component* c) {
   if (!c || c->destroyed_) return;
   c->destroyed_ = true;
-  if (g_current) g_current->doomedComponents_.push_back(c);
+  if (Engine* e = Current()) e->doomedComponents_.push_back(c);
 }
 
 void Engine::DestroyImmediate(GameObject* o) {
@@ -380,11 +376,13 @@ void Engine::SetPaused(bool paused) {
   paused_ = paused;
   for (GameObject* r : Snapshot(scene_->roots_))
     BroadcastTree(r, [paused](Component* c) { c->OnApplicationPause(paused); });
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnApplicationPause(paused);
 }
 
 void Engine::NotifyQuit() {
   for (GameObject* r : Snapshot(scene_->roots_))
     BroadcastTree(r, [](Component* c) { c->OnApplicationQuit(); });
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnApplicationQuit();
 }
 
 void Engine::RequestQuit(int code) {
@@ -423,6 +421,10 @@ void detail::EnqueueWait(RoutineState* root, std::coroutine_handle<> h, WaitKind
       e->frameWaiters_.push_back(std::move(w));
       break;
   }
+}
+
+void detail::ResumeNow(const std::weak_ptr<RoutineState>& root, std::coroutine_handle<> h) {
+  if (std::shared_ptr<RoutineState> s = root.lock()) Engine::Resume(s, h);
 }
 
 void Engine::Resume(const std::shared_ptr<RoutineState>& s, std::coroutine_handle<> h) {
@@ -510,149 +512,6 @@ void Engine::RunInvocations() {
   }
   std::erase_if(invocations_, [](const Invocation& i) { return i.target == nullptr; });
   --passDepth_;
-}
-
-// ---------------------------------------------------------------- Component
-
-Component::~Component() {
-  for (auto& s : routines_) {
-    s->stopped = true;
-    s->routine.Reset();
-  }
-}
-
-Transform& Component::transform() const { return object_->transform; }
-const std::string& Component::name() const { return object_->name; }
-
-void Component::SetEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
-  Engine* e = Engine::Current();
-  if (!e || !object_ || destroyed_ || !object_->activeInHierarchy()) return;
-  if (on)
-    e->ActivateComponent(this);
-  else
-    e->DeactivateComponent(this);
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
-}
-
-// The base hooks take their component out of the pass for good: only
-// overriding components are ticked.
-void Component::FixedUpdate() {
-  passMask_ &= ~(1u << Engine::kFixed);
-  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kFixed);
-}
-void Component::Update() {
-  passMask_ &= ~(1u << Engine::kUpdate);
-  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kUpdate);
-}
-void Component::LateUpdate() {
-  passMask_ &= ~(1u << Engine::kLate);
-  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kLate);
-}
-void Component::OnGUI() {
-  passMask_ &= ~(1u << Engine::kGui);
-  if (Engine* e = Engine::Current()) e->Unlist(this, Engine::kGui);
-}
-
-RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!routine.valid()) return {};
-  if (destroyed_ || !object_ || !object_->activeInHierarchy()) {
-    Log::Warning(Cat("Routine couldn't be started because the game object '",
-                     object_ ? object_->name : std::string("?"), "' is inactive"));
-    return {};
-  }
-  auto s = std::make_shared<RoutineState>();
-  s->routine = std::move(routine);
-  s->owner = this;
-  s->self = s;
-  s->routine.handle().promise().root = s.get();
-  routines_.push_back(s);
-  Engine::Resume(s, s->routine.handle());
-  return RoutineHandle(s);
-}
-
-void Component::StopRoutine(const RoutineHandle& handle) {
-  auto s = handle.state().lock();
-  if (!s || s->owner != this || s->stopped) return;
-  s->stopped = true;
-  auto it = std::find(routines_.begin(), routines_.end(), s);
-  if (it != routines_.end()) routines_.erase(it);
-  if (s->running == 0) s->routine.Reset();
-}
-
-void Component::StopAllRoutines() {
-  std::vector<std::shared_ptr<RoutineState>> all;
-  all.swap(routines_);
-  for (auto& s : all) {
-    s->stopped = true;
-    if (s->running == 0) s->routine.Reset();
-  }
-}
-
-int Component::runningRoutineCount() const { return static_cast<int>(routines_.size()); }
-
-bool RoutineHandle::running() const {
-  auto s = s_.lock();
-  return s && !s->stopped;
-}
-
-void Component::Handle(std::string name, std::function<void()> fn) {
-  handlers_[std::move(name)] = std::move(fn);
-}
-
-bool Component::HasHandler(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
-
-bool Component::Call(std::string_view name) {
-  auto it = handlers_.find(name);
-  if (it == handlers_.end()) return false;
-  auto fn = it->second;  // the handler may replace itself
-  fn();
-  return true;
-}
-
-void Component::Invoke(std::string_view name, float delay) { InvokeRepeating(name, delay, -1); }
-
-void Component::InvokeRepeating(std::string_view name, float delay, float repeat) {
-  Engine* e = Engine::Current();
-  if (!e) return;
-  if (!HasHandler(name)) {
-    Log::Warning(Cat("Trying to Invoke method: ", object_ ? object_->name : "?", ".", name,
-                     " couldn't be called."));
-    return;
-  }
-  double now = e->time_.inFixedStep ? e->time_.fixedTime : e->time_.time;
-  e->invocations_.push_back(
-      {this, std::string(name), now + (delay > 0 ? delay : 0), repeat, e->time_.frameCount, e->invokeSeq_++});
-}
-
-void Component::CancelInvoke() {
-  if (Engine* e = Engine::Current())
-    for (auto& i : e->invocations_)
-      if (i.target == this) i.target = nullptr;
-}
-
-void Component::CancelInvoke(std::string_view name) {
-  if (Engine* e = Engine::Current())
-    for (auto& i : e->invocations_)
-      if (i.target == this && i.name == name) i.target = nullptr;
-}
-
-bool Component::IsInvoking() const {
-  if (Engine* e = Engine::Current())
-    for (auto& i : e->invocations_)
-      if (i.target == this) return true;
-  return false;
-}
-
-bool Component::IsInvoking(std::string_view name) const {
-  if (Engine* e = Engine::Current())
-    for (auto& i : e->invocations_)
-      if (i.target == this && i.name == name) return true;
-  return false;
 }
 
 }  // namespace pouty

@@ -59,6 +59,10 @@ class EngineSystem {
   virtual void OnObjectDestroyed(GameObject*) {}
   virtual void OnComponentDestroyed(Component*) {}
   virtual void OnSceneUnloaded() {}
+  // Application events reach systems after every component has had them, so
+  // what the components saved there can be sent on (the services' flush).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
 };
 
 struct TimeState {
@@ -132,6 +136,7 @@ class Engine {
   friend struct EngineAccess;
   friend void detail::EnqueueWait(RoutineState*, std::coroutine_handle<>, WaitKind, double,
                                   std::function<bool()>);
+  friend void detail::ResumeNow(const std::weak_ptr<RoutineState>&, std::coroutine_handle<>);
 
   enum Pass { kFixed = 0, kUpdate = 1, kLate = 2, kGui = 3, kStart = 4, kPassCount = 5 };
 
@@ -191,7 +196,6 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace pouty

@@ -123,6 +123,9 @@ namespace detail {
 // Registers the suspended handle with the current engine's scheduler.
 void EnqueueWait(RoutineState* root, std::coroutine_handle<> h, WaitKind kind, double amount,
                  std::function<bool()> until);
+// Resumes a suspended handle of a started routine now, inside the caller;
+// nothing happens once the routine is stopped or gone.
+void ResumeNow(const std::weak_ptr<RoutineState>& root, std::coroutine_handle<> h);
 }  // namespace detail
 
 namespace Wait {

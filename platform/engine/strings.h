@@ -53,5 +53,10 @@ std::string Join(const std::vector<std::string>& parts, std::string_view sep);
 std::string_view Trim(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
+// Optimal string alignment distance, ignoring case: a swap of two neighbours
+// counts once, the usual typo ("sya" for "say").
+size_t EditDistance(std::string_view a, std::string_view b);
+// " (did you mean 'x'?)" for the candidate within two edits of `name`, else "".
+std::string DidYouMean(std::string_view name, const std::vector<std::string>& candidates);
 
 }  // namespace pouty

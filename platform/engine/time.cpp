@@ -1,5 +1,6 @@
 #include "platform/engine/time.h"
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 
@@ -9,6 +10,7 @@ namespace pouty {
 namespace {
 std::optional<int64_t> g_unix;
 std::optional<int> g_offset;
+std::atomic<int> g_realTimeWaits{0};
 const auto g_start = std::chrono::steady_clock::now();
 const TimeState g_idle{};
 const TimeState& T() {
@@ -43,6 +45,10 @@ void Time::AdvanceUnixTime(int64_t s) {
   if (g_unix) *g_unix += s;
 }
 bool Time::UnixTimePinned() { return g_unix.has_value(); }
+
+bool Time::RealTimeWaitPending() { return g_realTimeWaits.load() > 0; }
+RealTimeWait::RealTimeWait() { ++g_realTimeWaits; }
+RealTimeWait::~RealTimeWait() { --g_realTimeWaits; }
 void Time::SetUtcOffset(std::optional<int> seconds) { g_offset = seconds; }
 
 std::tm Time::LocalTime(int64_t unixTime) {

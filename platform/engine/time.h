@@ -45,6 +45,20 @@ class Time {
   // Pins both from clock text (see ClockReading); empty text gives the
   // device clock and zone back. False with a reason for malformed text.
   static bool PinClock(std::string_view text, std::string* error = nullptr);
+
+  // True while something waits on the real clock (a network reply): a
+  // headless run then steps in real time instead of as fast as it can, so
+  // game time does not race ahead of the wait.
+  static bool RealTimeWaitPending();
+};
+
+// Held for as long as such a wait lasts.
+class RealTimeWait {
+ public:
+  RealTimeWait();
+  ~RealTimeWait();
+  RealTimeWait(const RealTimeWait&) = delete;
+  RealTimeWait& operator=(const RealTimeWait&) = delete;
 };
 
 }  // namespace pouty

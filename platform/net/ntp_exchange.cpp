@@ -58,6 +58,7 @@ void NtpExchange::Start(const NtpOptions& options) {
   options_ = options;
   result_ = {};
   state_ = State::Resolving;
+  wait_ = std::make_unique<RealTimeWait>();
 
   if (options_.host.empty()) return Fail("no network-time host set");
   if (options_.port <= 0 || options_.port > 65535)
@@ -89,6 +90,7 @@ void NtpExchange::Fail(std::string why) {
   result_.unixTime = 0;
   result_.error = Cat("network time from ", options_.host, ": ", why);
   state_ = State::Done;
+  wait_.reset();
 }
 
 namespace {
@@ -187,6 +189,7 @@ void NtpExchange::PollReply() {
   result_.unixTime = Time::UnixTime();
   result_.error.clear();
   state_ = State::Done;
+  wait_.reset();
 }
 
 void NtpExchange::CloseSocket() {

@@ -12,12 +12,15 @@
 // name without an IPv4 address, a socket error, a refused port, a reply
 // shorter than 48 bytes or from another address, no reply before the
 // deadline. Deadlines are on the monotonic clock, so a pinned Unix clock in
-// tests or a clock change on the device does not move them.
+// tests or a clock change on the device does not move them; while one is
+// pending the exchange holds a RealTimeWait.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/engine/time.h"
 
 namespace pouty {
 
@@ -79,6 +82,7 @@ class NtpExchange {
   uint32_t peerAddress_ = 0;  // network order
   uint16_t peerPort_ = 0;     // network order
   double deadline_ = 0;       // monotonic seconds
+  std::unique_ptr<RealTimeWait> wait_;  // while resolving or waiting
 };
 
 }  // namespace pouty

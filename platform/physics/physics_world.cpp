@@ -6,14 +6,13 @@
 #include <map>
 #include <set>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace pouty {
 namespace {
-
-PhysicsWorld* g_world = nullptr;
 
 b2Body* B(PhysicsHandle* h) { return reinterpret_cast<b2Body*>(h); }
 b2Fixture* F(PhysicsHandle* h) { return reinterpret_cast<b2Fixture*>(h); }
@@ -140,9 +139,9 @@ struct PhysicsWorldImpl : b2ContactListener {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()), previous_(g_world) {
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {
   impl_->world.SetContactListener(impl_.get());
-  g_world = this;
+  CurrentInstance<PhysicsWorld>::Enter(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -152,10 +151,10 @@ PhysicsWorld::~PhysicsWorld() {
   }
   for (Rigidbody2D* r : impl_->bodies) r->SetHandle(nullptr);
   impl_->world.SetContactListener(nullptr);
-  if (g_world == this) g_world = previous_;
+  CurrentInstance<PhysicsWorld>::Leave(this);
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_world; }
+PhysicsWorld* PhysicsWorld::Current() { return CurrentInstance<PhysicsWorld>::Get(); }
 
 void PhysicsWorld::SetGravity(Vector2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
 Vector2 PhysicsWorld::gravity() const {

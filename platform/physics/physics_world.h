@@ -56,7 +56,6 @@ class PhysicsWorld : public EngineSystem {
   void SyncOut();
   void Deliver();
   std::unique_ptr<PhysicsWorldImpl> impl_;
-  PhysicsWorld* previous_ = nullptr;
 };
 
 }  // namespace pouty

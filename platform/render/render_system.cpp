@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -10,8 +11,6 @@
 
 namespace pouty {
 namespace {
-
-RenderSystem* g_current = nullptr;
 
 struct Item {
   int order;
@@ -35,11 +34,11 @@ void Collect(const GameObject* o, std::vector<Item>& out) {
 
 }  // namespace
 
-RenderSystem::RenderSystem() : previous_(g_current) { g_current = this; }
+RenderSystem::RenderSystem() { CurrentInstance<RenderSystem>::Enter(this); }
 RenderSystem::~RenderSystem() {
-  if (g_current == this) g_current = previous_;
+  CurrentInstance<RenderSystem>::Leave(this);
 }
-RenderSystem* RenderSystem::Current() { return g_current; }
+RenderSystem* RenderSystem::Current() { return CurrentInstance<RenderSystem>::Get(); }
 
 void RenderSystem::Draw() {
   Renderer* r = Renderer::Current();

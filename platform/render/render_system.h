@@ -27,7 +27,6 @@ class RenderSystem : public EngineSystem {
  private:
   bool drawing_ = true;
   long frames_ = 0;
-  RenderSystem* previous_ = nullptr;
 };
 
 }  // namespace pouty

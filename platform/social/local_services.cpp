@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
+#include "platform/engine/time.h"
 #include "platform/io/bounded_json.h"
 #include "platform/io/durable_file.h"
 
@@ -31,6 +33,19 @@ std::string OsUserName() {
   if (passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name) return pw->pw_name;
   if (const char* u = std::getenv("USER"); u && *u) return u;
   return Cat("uid", ToString(static_cast<long>(getuid())));
+}
+
+// The local calendar day of a moment, as a day count, and its week (from Monday).
+int64_t LocalDay(int64_t unixTime) {
+  std::tm t = Time::LocalTime(unixTime);
+  using namespace std::chrono;
+  year_month_day date{year{t.tm_year + 1900}, month{static_cast<unsigned>(t.tm_mon + 1)}, day{static_cast<unsigned>(t.tm_mday)}};
+  return sys_days(date).time_since_epoch().count();
+}
+int64_t WeekOf(int64_t day) {
+  // 1970-01-01 was a Thursday: three days after a Monday.
+  int64_t shifted = day + 3;
+  return shifted >= 0 ? shifted / 7 : -((-shifted + 6) / 7);
 }
 
 }  // namespace
@@ -72,11 +87,11 @@ void LocalServices::ShowAchievementsView(ViewDone done) {
   viewDone_ = std::move(done);
 }
 
-void LocalServices::ShowLeaderboardView(std::string_view id, LeaderboardTimeScope, ViewDone done) {
-  // Scores are kept without dates, so every scope shows the same rows.
+void LocalServices::ShowLeaderboardView(std::string_view id, LeaderboardTimeScope scope, ViewDone done) {
   if (viewDone_) viewDone_({});
   view_ = View::Leaderboards;
   viewedLeaderboard_ = std::string(id);
+  viewedScope_ = scope;
   viewDone_ = std::move(done);
 }
 
@@ -106,11 +121,15 @@ void LocalServices::ReportScore(std::string_view id, int64_t score, ReportDone d
     if (done) done(false, GameServicesAvailable() ? "empty leaderboard id" : "game services are not available");
     return;
   }
-  auto [it, fresh] = leaderboards_.try_emplace(std::string(id), LeaderboardRow{std::string(id), score, score});
-  if (!fresh) {
-    it->second.last = score;
-    it->second.best = std::max(it->second.best, score);
-  }
+  auto [it, fresh] = leaderboards_.try_emplace(std::string(id), Board{score, score});
+  Board& b = it->second;
+  b.last = score;
+  if (!fresh) b.best = std::max(b.best, score);
+  int64_t today = LocalDay(Time::UnixTime());
+  b.dayBest = b.day == today ? std::max(b.dayBest, score) : score;
+  b.day = today;
+  b.weekBest = b.week == WeekOf(today) ? std::max(b.weekBest, score) : score;
+  b.week = WeekOf(today);
   recordsDirty_ = true;
   if (done) done(true, {});
 }
@@ -171,8 +190,19 @@ std::vector<LocalServices::AchievementRow> LocalServices::AchievementRows() cons
 
 std::vector<LocalServices::LeaderboardRow> LocalServices::LeaderboardRows() const {
   std::vector<LeaderboardRow> out;
-  for (const auto& [id, row] : leaderboards_)
-    if (viewedLeaderboard_.empty() || viewedLeaderboard_ == id) out.push_back(row);
+  int64_t today = LocalDay(Time::UnixTime());
+  for (const auto& [id, b] : leaderboards_) {
+    if (!viewedLeaderboard_.empty() && viewedLeaderboard_ != id) continue;
+    switch (viewedScope_) {
+      case LeaderboardTimeScope::AllTime: out.push_back({id, b.best, b.last}); break;
+      case LeaderboardTimeScope::Week:
+        if (b.week == WeekOf(today)) out.push_back({id, b.weekBest, b.last});
+        break;
+      case LeaderboardTimeScope::Today:
+        if (b.day == today) out.push_back({id, b.dayBest, b.last});
+        break;
+    }
+  }
   return out;
 }
 
@@ -193,9 +223,19 @@ void LocalServices::LoadRecords() {
     for (const auto& [id, v] : a->items())
       if (v.is_number()) achievements_[id] = v.get<double>();
   if (auto l = j.find("leaderboards"); l != j.end() && l->is_object())
-    for (const auto& [id, v] : l->items())
-      if (v.is_object() && v.value("best", json()).is_number_integer() && v.value("last", json()).is_number_integer())
-        leaderboards_[id] = {id, v["best"].get<int64_t>(), v["last"].get<int64_t>()};
+    for (const auto& [id, v] : l->items()) {
+      auto whole = [&v](const char* key) { return v.value(key, json()).is_number_integer(); };
+      if (!v.is_object() || !whole("best") || !whole("last")) continue;
+      Board b{v["best"].get<int64_t>(), v["last"].get<int64_t>()};
+      // Records written before scores kept their dates count for no day or week.
+      if (whole("day") && whole("dayBest") && whole("week") && whole("weekBest")) {
+        b.day = v["day"].get<int64_t>();
+        b.dayBest = v["dayBest"].get<int64_t>();
+        b.week = v["week"].get<int64_t>();
+        b.weekBest = v["weekBest"].get<int64_t>();
+      }
+      leaderboards_[id] = b;
+    }
 }
 
 void LocalServices::WriteRecords() {
@@ -203,7 +243,9 @@ void LocalServices::WriteRecords() {
   if (options_.dataFolder.empty()) return;
   json j = {{"achievements", json::object()}, {"leaderboards", json::object()}};
   for (const auto& [id, p] : achievements_) j["achievements"][id] = p;
-  for (const auto& [id, row] : leaderboards_) j["leaderboards"][id] = {{"best", row.best}, {"last", row.last}};
+  for (const auto& [id, b] : leaderboards_)
+    j["leaderboards"][id] = {{"best", b.best}, {"last", b.last}, {"day", b.day},
+                             {"dayBest", b.dayBest}, {"week", b.week}, {"weekBest", b.weekBest}};
   std::string err;
   if (!WriteFileDurable(options_.dataFolder / kRecordsFile, j.dump(1, '\t', false, json::error_handler_t::replace), &err))
     Log::Error(Cat("Game services records not written: ", err));

@@ -2,7 +2,9 @@
 // signed in as the OS user; achievement progress and leaderboard scores are
 // kept in memory and written to "services.json" in the data folder at most
 // once a second and at Flush; the views are models the front end draws
-// (view(), AchievementRows(), LeaderboardRows(), CloseView()); toasts queue
+// (view(), AchievementRows(), LeaderboardRows(), CloseView()); a score keeps
+// the local day and week it was made in, so a leaderboard view "today" or
+// "this week" shows the best of that time (weeks start on Monday); toasts queue
 // in toasts(); the cloud store is a FolderCloudStore.
 //
 // Switches (normally from the settings): services off makes sign-in fail
@@ -40,7 +42,7 @@ class LocalServices : public NativeServices {
   };
   struct LeaderboardRow {
     std::string id;
-    int64_t best = 0;
+    int64_t best = 0;  // within the viewed time scope
     int64_t last = 0;
   };
 
@@ -70,6 +72,7 @@ class LocalServices : public NativeServices {
   ToastQueue& toasts() { return toasts_; }
   View view() const { return view_; }
   const std::string& viewedLeaderboard() const { return viewedLeaderboard_; }
+  LeaderboardTimeScope viewedScope() const { return viewedScope_; }
   std::vector<AchievementRow> AchievementRows() const;
   std::vector<LeaderboardRow> LeaderboardRows() const;
   // Closes the open view; its completion gets `error`.
@@ -89,7 +92,14 @@ class LocalServices : public NativeServices {
   std::string viewedLeaderboard_;
   ViewDone viewDone_;
   std::map<std::string, double> achievements_;
-  std::map<std::string, LeaderboardRow> leaderboards_;
+  struct Board {
+    int64_t best = 0, last = 0;
+    // Local day and week numbers (days since 1970-01-01, weeks since the
+    // Monday before it) of the best of that day and that week.
+    int64_t day = -1, dayBest = 0, week = -1, weekBest = 0;
+  };
+  std::map<std::string, Board> leaderboards_;
+  LeaderboardTimeScope viewedScope_ = LeaderboardTimeScope::AllTime;
   bool recordsDirty_ = false;
   double nextRecordsWrite_ = 0;
   ToastQueue toasts_;

@@ -8,7 +8,17 @@ namespace pouty {
 NativeServicesHost::NativeServicesHost() = default;
 
 NativeServicesHost::~NativeServicesHost() {
+  Detach();
   if (NativeServices::Current() == services_.get()) NativeServices::SetCurrent(nullptr);
+}
+
+void NativeServicesHost::Detach() {
+  if (flusher_.engine) flusher_.engine->RemoveSystem(&flusher_);
+  flusher_.engine = nullptr;
+}
+
+void NativeServicesHost::Flush() {
+  if (services_) services_->Flush();
 }
 
 void NativeServicesHost::Use(std::unique_ptr<NativeServices> services) { services_ = std::move(services); }
@@ -18,6 +28,9 @@ LocalServices* NativeServicesHost::local() const { return dynamic_cast<LocalServ
 void NativeServicesHost::Awake() {
   if (!services_) services_ = std::make_unique<LocalServices>(LocalServices::Options::FromSettings());
   NativeServices::SetCurrent(services_.get());
+  flusher_.host = this;
+  flusher_.engine = Engine::Current();
+  if (flusher_.engine) flusher_.engine->AddSystem(&flusher_);
 }
 
 void NativeServicesHost::Update() {
@@ -25,13 +38,8 @@ void NativeServicesHost::Update() {
   if (LocalServices* l = local()) l->toasts().Update(Time::unscaledDeltaTime());
 }
 
-void NativeServicesHost::OnApplicationPause(bool paused) {
-  if (paused) services_->Flush();
-}
-
-void NativeServicesHost::OnApplicationQuit() { services_->Flush(); }
-
 void NativeServicesHost::OnDestroy() {
+  Detach();
   if (!services_) return;
   // The backend stays current until this component is freed, which the
   // engine does after every OnDestroy of the teardown ran; its destructor

@@ -1,6 +1,7 @@
 #include "platform/story/command.h"
 
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 
 #include "platform/engine/log.h"
@@ -49,6 +50,57 @@ bool CommandRegistry::Unregister(std::string_view typeName) {
 
 CommandArgs::CommandArgs(const DataNode& node, FlowchartDefinition& def, Diagnostics& diag, std::string command)
     : node_(node), def_(def), diag_(diag), command_(std::move(command)) {}
+
+namespace {
+template <typename T>
+std::string_view WrittenOut() {
+  if constexpr (std::is_same_v<T, bool>) return "true or false";
+  else if constexpr (std::is_same_v<T, int>) return "a whole number";
+  else return "a number";
+}
+
+template <typename T>
+T ReadLiteral(CommandArgs& a, std::string_view key, T fallback, bool required) {
+  const DataNode* n = a.Node(key);
+  if (!n) {
+    if (required) a.Error(a.where(), Cat(a.commandName(), " needs '", key, "' (", WrittenOut<T>(), ")"));
+    return fallback;
+  }
+  if (n->IsScalar() && !n->quoted && StartsWith(n->scalar, "$")) {
+    a.Error(n->where, Cat("'", key, "' of ", a.commandName(), " takes ", WrittenOut<T>(), " written out, not a variable ('",
+                          n->scalar, "')"));
+    return fallback;
+  }
+  ValueData<T> d = a.Parameter<T>(*n, key);
+  return d.IsReference() ? fallback : d.literal;
+}
+}  // namespace
+
+float CommandArgs::FloatLiteral(std::string_view key, float fallback, bool required) {
+  return ReadLiteral<float>(*this, key, fallback, required);
+}
+bool CommandArgs::BooleanLiteral(std::string_view key, bool fallback, bool required) {
+  return ReadLiteral<bool>(*this, key, fallback, required);
+}
+
+CommandArgs::BlockTarget CommandArgs::BlockOfFlowchart(std::string_view flowchartKey, std::string_view blockKey,
+                                                       bool required) {
+  BlockTarget t;
+  const DataNode* f = Node(flowchartKey);
+  const DataNode* b = Node(blockKey);
+  for (auto [n, key, out] : {std::tuple{f, flowchartKey, &t.flowchart}, std::tuple{b, blockKey, &t.block}}) {
+    if (!n) {
+      if (required) Error(where(), Cat(command_, " needs '", key, "' (a ", key == flowchartKey ? "flowchart" : "block", " name)"));
+    } else if (!n->IsScalar() || n->scalar.empty()) {
+      Error(n->where, Cat("expected a name for '", key, "' of ", command_));
+    } else {
+      *out = n->scalar;
+    }
+  }
+  if (!t.flowchart.empty() && !t.block.empty())
+    def_.blockReferences.push_back({t.flowchart, t.block, f->where, b->where, command_});
+  return t;
+}
 
 bool CommandArgs::Has(std::string_view key) const { return node_.Get(key) != nullptr; }
 
@@ -233,10 +285,11 @@ std::string CommandArgs::ObjectPath(std::string_view key, bool required) {
 }
 
 void CommandArgs::Finish() {
-  if (!node_.IsMap()) return;
+  if (finished_ || !node_.IsMap()) return;
+  finished_ = true;
   for (auto& [k, v] : node_.entries)
     if (std::find(read_.begin(), read_.end(), k.scalar) == read_.end())
-      Error(k.where, Cat("unknown parameter '", k.scalar, "' of ", command_));
+      Error(k.where, Cat("unknown parameter '", k.scalar, "' of ", command_, DidYouMean(k.scalar, read_)));
 }
 
 }  // namespace pouty

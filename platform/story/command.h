@@ -130,15 +130,26 @@ class CommandArgs {
   // A variable of the flowchart (written with or without "$"), of one of
   // `types` (all when empty). Empty when absent or wrong.
   std::string VariableName(std::string_view key, std::vector<VariableType> types = {}, bool required = false);
+  // Parameters read once, when the flowchart loads: only a value written
+  // out is allowed; a "$variable" there is an error.
+  float FloatLiteral(std::string_view key, float fallback = 0, bool required = false);
+  bool BooleanLiteral(std::string_view key, bool fallback = false, bool required = false);
   // A block of this flowchart.
   std::string BlockName(std::string_view key, bool required = false);
+  // A block of any flowchart, both named as written (the content check
+  // resolves them against every flowchart). Empty names when absent.
+  struct BlockTarget {
+    std::string flowchart, block;
+  };
+  BlockTarget BlockOfFlowchart(std::string_view flowchartKey, std::string_view blockKey, bool required = false);
   // An object path from the scene root ("Main/HUD/Shop"); resolved when run.
   std::string ObjectPath(std::string_view key, bool required = false);
   void Error(const SourceLocation& where, std::string message);
   // Records a line the player reads, written as the mapping `lineMap`
   // (its "id" and "text" keys); the localisation tools work from these.
   void AddLine(const DataNode& lineMap, std::string id, std::string text, std::string speaker);
-  // Reports keys no reader asked for.
+  // Reports keys no reader asked for (once; the loader calls it after
+  // Configure, so a command need not).
   void Finish();
 
   // Parses a scalar as the literal or reference of a typed parameter.
@@ -151,6 +162,7 @@ class CommandArgs {
   Diagnostics& diag_;
   std::string command_;
   std::vector<std::string> read_;
+  bool finished_ = false;
 };
 
 class Command {

@@ -108,6 +108,32 @@ DataNode Convert(const YAML::Node& n, const std::string& file, Budget& budget, i
   return d;
 }
 
+// What the parser wanted where it stopped, in an author's words.
+std::string Expected(const std::string& msg) {
+  struct Hint {
+    const char* message;
+    const char* expected;
+  };
+  static const Hint kHints[] = {
+      {"end of map flow not found", "expected '}' to close the {...} mapping, or ',' between its entries"},
+      {"end of sequence flow not found", "expected ']' to close the [...] list, or ',' between its items"},
+      {"end of map not found",
+       "expected each 'key: value' lined up with the keys above it, and each '- ' item with the items above it"},
+      {"end of sequence not found", "expected each '- ' item lined up with the items above it"},
+      {"illegal map value", "expected a line of its own for this 'key: value', or quotes around a text holding ': '"},
+      {"illegal block entry", "expected a '- ' list item only where a list goes: check its indentation"},
+      {"illegal map key", "expected a plain key before ':'"},
+      {"illegal flow end", "expected no '}' or ']' without its opening bracket"},
+      {"unknown escape character", "expected only \\n, \\\", \\\\ and the like after a backslash in a \"...\" text"},
+      {"illegal EOF in scalar", "expected the closing quote of a text"},
+      {"end of verbatim tag not found", "expected '>' to close a !<...> tag"},
+      {"illegal tab", "expected spaces, not tabs, for indentation"},
+  };
+  for (const Hint& h : kHints)
+    if (msg.find(h.message) != std::string::npos) return h.expected;
+  return "expected YAML: 'key: value' lines, '- ' list items, indented with spaces";
+}
+
 }  // namespace
 
 std::optional<DataNode> ParseData(std::string_view text, const std::string& fileName, Diagnostics& diag) {
@@ -119,7 +145,7 @@ std::optional<DataNode> ParseData(std::string_view text, const std::string& file
     diag.Error(At(fileName, e.mark), Cat("the file is refused: ", e.why), 0);
     return std::nullopt;
   } catch (const YAML::Exception& e) {
-    diag.Error(At(fileName, e.mark), Cat("the file is not valid YAML: ", e.msg), 0);
+    diag.Error(At(fileName, e.mark), Cat("the file is not valid YAML: ", Expected(e.msg), " (the parser says: ", e.msg, ")"), 0);
     return std::nullopt;
   }
 }

@@ -75,7 +75,7 @@ class CallCommand : public Command {
       return;
     }
     block_ = args.BlockName("block", true);
-    wait_ = args.Boolean("wait", true).literal;
+    wait_ = args.BooleanLiteral("wait", true);
   }
   CommandResult Execute(CommandContext& ctx) override {
     if (!wait_) {

@@ -65,6 +65,14 @@ struct FlowchartDefinition {
   std::vector<std::string> brokenVariables;
   std::vector<Block> blocks;
   std::vector<StoryLine> lines;  // in story order
+  // Blocks of other flowcharts the commands hand over to (RunBlock), which
+  // only the whole content can resolve.
+  struct BlockReference {
+    std::string flowchart, block;
+    SourceLocation flowchartWhere, blockWhere;
+    std::string command;
+  };
+  std::vector<BlockReference> blockReferences;
 
   const Variable* FindVariable(std::string_view name) const;
   const Block* FindBlock(std::string_view name) const;

@@ -31,7 +31,7 @@ class PlayMusicCommand : public Command {
     clip_ = MainText(args, "clip", true);
     if (args.node().IsMap()) {
       fade_ = args.Float("fade", 1);
-      loop_ = args.Boolean("loop", true).literal;
+      loop_ = args.BooleanLiteral("loop", true);
       args.Finish();
     }
   }
@@ -91,7 +91,7 @@ class SetLanguageCommand : public Command {
   void Configure(CommandArgs& args) override {
     code_ = MainText(args, "code", true);
     if (args.node().IsMap()) {
-      refresh_ = args.Boolean("refresh", false).literal;
+      refresh_ = args.BooleanLiteral("refresh", false);
       args.Finish();
     }
   }

@@ -10,34 +10,10 @@ namespace pouty {
 
 namespace {
 
-// Optimal string alignment distance: a swap of two neighbours counts once,
-// the usual typo ("sya" for "say").
-size_t EditDistance(std::string_view a, std::string_view b) {
-  auto low = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i)
-    for (size_t j = 1; j <= b.size(); ++j) {
-      size_t cost = low(a[i - 1]) == low(b[j - 1]) ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-      if (i > 1 && j > 1 && low(a[i - 1]) == low(b[j - 2]) && low(a[i - 2]) == low(b[j - 1]))
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
-}
-
 std::string Suggestion(const CommandRegistry& registry, std::string_view name) {
-  const CommandInfo* best = nullptr;
-  size_t bestDistance = 3;
-  for (const CommandInfo* i : registry.All()) {
-    size_t d = EditDistance(name, i->typeName);
-    if (d < bestDistance) {
-      best = i;
-      bestDistance = d;
-    }
-  }
-  return best ? Cat(" (did you mean '", best->typeName, "'?)") : std::string();
+  std::vector<std::string> names;
+  for (const CommandInfo* i : registry.All()) names.push_back(i->typeName);
+  return DidYouMean(name, names);
 }
 
 void ReadVariables(const DataNode& node, FlowchartDefinition& def, Diagnostics& diag) {
@@ -83,24 +59,14 @@ void ReadVariables(const DataNode& node, FlowchartDefinition& def, Diagnostics& 
       case VariableType::String: v.value = std::string(); break;
     }
     if (defaultNode && !defaultNode->IsNull()) {
-      bool ok = defaultNode->IsScalar();
-      if (ok) switch (*type) {
-          case VariableType::Bool:
-            if (auto b = ParseBool(defaultNode->scalar)) v.value = *b; else ok = false;
-            break;
-          case VariableType::Int:
-            if (auto i = ParseInt(defaultNode->scalar); i && *i >= INT32_MIN && *i <= INT32_MAX)
-              v.value = static_cast<int>(*i);
-            else ok = false;
-            break;
-          case VariableType::Float:
-            if (auto f = ParseDouble(defaultNode->scalar)) v.value = static_cast<float>(*f); else ok = false;
-            break;
-          case VariableType::String: v.value = defaultNode->scalar; break;
-        }
-      if (!ok) {
+      bool outOfRange = false;
+      std::optional<VariableValue> parsed;
+      if (defaultNode->IsScalar()) parsed = ParseVariableValue(*type, defaultNode->scalar, &outOfRange);
+      if (parsed) v.value = std::move(*parsed);
+      if (!parsed) {
         diag.Error(defaultNode->where, Cat("the default of ", VariableTypeName(*type), " variable '", name,
-                                           "' is not a ", VariableTypeName(*type), ": '",
+                                           outOfRange ? "' is out of range for " : "' is not a ", VariableTypeName(*type),
+                                           ": '",
                                            defaultNode->IsScalar() ? defaultNode->scalar : std::string(defaultNode->KindName()), "'"),
                    0);
         def.brokenVariables.push_back(name);
@@ -236,6 +202,7 @@ std::shared_ptr<FlowchartDefinition> LoadFlowchartText(std::string_view text, co
       CommandArgs args(*argNode, *def, diag, info->typeName);
       size_t linesBefore = def->lines.size();
       cmd->Configure(args);
+      args.Finish();
       for (size_t l = linesBefore; l < def->lines.size(); ++l) def->lines[l].block = def->blocks[bi].name;
       commands.push_back(std::move(cmd));
     }

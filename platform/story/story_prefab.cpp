@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
+#include "platform/story/dialogue_history.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
@@ -43,6 +44,7 @@ GameObject* BuildStory(GameObject& main, const std::filesystem::path& contentDir
   menu->AddComponent<MenuDialog>()->buttonCount = std::max(1, Settings::Get().story_menu_buttons);
   menu->SetActive(true);
 
+  DialogueHistory::Get().KeepSeenInPreferences();
   Diagnostics diag;
   Localization::LoadTables(contentDir / "strings", diag);
   for (const auto& file : StoryFiles(contentDir)) CreateFlowchartObject(*story, file, diag);

@@ -69,7 +69,10 @@ StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnosti
   std::set<std::string> names;
   for (auto& f : StoryFiles(contentDir)) {
     auto def = LoadFlowchartFile(f, diag, registry);
-    if (!def) continue;
+    if (!def) {
+      c.unreadable.push_back(f);
+      continue;
+    }
     if (!names.insert(def->name).second)
       diag.Error({f.string(), 1, 1}, Cat("another file already defines the flowchart '", def->name, "'"), 0);
     c.flowcharts.push_back(std::move(def));
@@ -80,6 +83,33 @@ StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnosti
 }
 
 namespace {
+
+// Hand-overs to other flowcharts, which no single file can check. While a
+// file is unreadable, a flowchart not found may be the one it defines.
+void CheckBlockReferences(const StoryContent& c, Diagnostics& diag) {
+  std::map<std::string, const FlowchartDefinition*> byName;
+  std::vector<std::string> names;
+  for (auto& def : c.flowcharts) {
+    byName.emplace(def->name, def.get());
+    names.push_back(def->name);
+  }
+  for (auto& def : c.flowcharts)
+    for (const auto& ref : def->blockReferences) {
+      auto it = byName.find(ref.flowchart);
+      if (it == byName.end()) {
+        if (c.unreadable.empty())
+          diag.Error(ref.flowchartWhere, Cat(ref.command, " to flowchart '", ref.flowchart, "', which no file defines",
+                                             DidYouMean(ref.flowchart, names)));
+        continue;
+      }
+      if (it->second->BlockIndex(ref.block) >= 0) continue;
+      std::vector<std::string> blocks;
+      for (const Block& b : it->second->blocks) blocks.push_back(b.name);
+      diag.Error(ref.blockWhere, Cat(ref.command, " to block '", ref.block, "', which flowchart '", ref.flowchart,
+                                     "' does not have", DidYouMean(ref.block, blocks)));
+    }
+}
+
 std::vector<std::pair<std::string, ContentCheck>>& AddedChecks() {
   static std::vector<std::pair<std::string, ContentCheck>> checks;
   return checks;
@@ -98,6 +128,7 @@ void AddContentCheck(std::string name, ContentCheck check) {
 bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag, const CommandRegistry& registry) {
   size_t before = diag.errorCount();
   StoryContent c = LoadStoryContent(contentDir, diag, registry);
+  CheckBlockReferences(c, diag);
   std::map<std::string, const StoryLine*> byId;
   for (auto& def : c.flowcharts)
     for (const StoryLine& line : def->lines) {
@@ -121,8 +152,10 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
           diag.Error(e->second.where, Cat("the ", t.language, " translation of line '", line.id,
                                           "' is stale: its source text changed (new hash ", SourceHash(line.text), ")"));
       }
-    for (auto& [id, entry] : t.entries)
-      if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
+    // The lines of a file that did not parse are unknown, not gone.
+    if (c.unreadable.empty())
+      for (auto& [id, entry] : t.entries)
+        if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
   }
   for (auto& [name, check] : AddedChecks()) check(c, contentDir, diag);
   return diag.errorCount() == before;

@@ -1,9 +1,11 @@
 // Tools over the shipped story content (content/story/*.yaml flowcharts and
 // content/strings/<CODE>.yaml string tables), behind `pouty --check-content`,
 // `pouty --tag-lines` and `pouty --export-strings LANG`:
-// - CheckStoryContent: every authoring error of every flowchart, lines
-//   without an id or with one used twice, and per string table the lines
-//   whose translation is missing or stale.
+// - CheckStoryContent: every authoring error of every flowchart, hand-overs
+//   (RunBlock) to flowcharts or blocks that do not exist, lines without an
+//   id or with one used twice, and per string table the lines whose
+//   translation is missing or stale. A file that does not parse gives its
+//   one error: what it would have defined is not guessed at.
 // - TagLines: gives every say text and menu choice without an id a new one
 //   ("<flowchart>.<block>.<n>"), editing the files' text in place so comments
 //   and layout stay; existing ids never change.
@@ -33,6 +35,8 @@ std::vector<std::filesystem::path> StringTableFiles(const std::filesystem::path&
 struct StoryContent {
   std::vector<std::shared_ptr<FlowchartDefinition>> flowcharts;
   std::vector<StringTable> tables;
+  // Flowchart files that could not be read or parsed (already reported).
+  std::vector<std::filesystem::path> unreadable;
 };
 StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
                               const CommandRegistry& registry = CommandRegistry::Global());

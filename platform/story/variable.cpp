@@ -1,6 +1,9 @@
 #include "platform/story/variable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/strings.h"
 
@@ -36,6 +39,33 @@ std::string ValueText(const VariableValue& value) {
     case VariableType::String: return std::get<std::string>(value);
   }
   return {};
+}
+
+std::optional<VariableValue> ParseVariableValue(VariableType type, std::string_view text, bool* outOfRange) {
+  if (outOfRange) *outOfRange = false;
+  auto tooLarge = [&]() -> std::optional<VariableValue> {
+    if (outOfRange) *outOfRange = true;
+    return std::nullopt;
+  };
+  switch (type) {
+    case VariableType::Bool:
+      if (auto b = ParseBool(text)) return VariableValue(*b);
+      return std::nullopt;
+    case VariableType::Int: {
+      auto i = ParseInt(text);
+      if (!i) return std::nullopt;
+      if (*i < std::numeric_limits<int32_t>::min() || *i > std::numeric_limits<int32_t>::max()) return tooLarge();
+      return VariableValue(static_cast<int>(*i));
+    }
+    case VariableType::Float: {
+      auto d = ParseDouble(text);
+      if (!d) return std::nullopt;
+      if (std::isfinite(*d) && std::fabs(*d) > std::numeric_limits<float>::max()) return tooLarge();
+      return VariableValue(static_cast<float>(*d));
+    }
+    case VariableType::String: return VariableValue(std::string(text));
+  }
+  return std::nullopt;
 }
 
 namespace {

@@ -27,6 +27,14 @@ VariableType TypeOf(const VariableValue& value);
 // shortest form, locale-independent.
 std::string ValueText(const VariableValue& value);
 
+// The value `text` stands for in a variable of `type`, as the story files
+// and the scenario `set` write it: bool as ParseBool reads it, int a whole
+// number that fits 32 bits, float a number inside float range, string as it
+// is. Nothing otherwise; `outOfRange` (when given) tells a number too large
+// for the type from text that is no such value at all.
+std::optional<VariableValue> ParseVariableValue(VariableType type, std::string_view text,
+                                                bool* outOfRange = nullptr);
+
 struct Variable {
   std::string name;
   VariableValue value;

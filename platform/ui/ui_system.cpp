@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/current_instance.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/render/render_system.h"
@@ -14,8 +15,6 @@
 
 namespace pouty {
 namespace {
-
-UiSystem* g_current = nullptr;
 
 struct CanvasRoot {
   Canvas* canvas;
@@ -67,11 +66,11 @@ bool IsInside(const GameObject* o, const GameObject* ancestor) {
 
 }  // namespace
 
-UiSystem::UiSystem() : previous_(g_current) { g_current = this; }
+UiSystem::UiSystem() { CurrentInstance<UiSystem>::Enter(this); }
 UiSystem::~UiSystem() {
-  if (g_current == this) g_current = previous_;
+  CurrentInstance<UiSystem>::Leave(this);
 }
-UiSystem* UiSystem::Current() { return g_current; }
+UiSystem* UiSystem::Current() { return CurrentInstance<UiSystem>::Get(); }
 
 void UiSystem::Layout() {
   std::vector<LayoutGroup*> groups;

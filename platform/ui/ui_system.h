@@ -85,7 +85,6 @@ class UiSystem : public EngineSystem {
   std::map<int, PointerState> pointers_;
   GameObject* hover_ = nullptr;
   GameObject* selected_ = nullptr;
-  UiSystem* previous_ = nullptr;
 };
 
 }  // namespace pouty

@@ -11,7 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "services/offline_ads.h"
 #include "services/social_controller.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {

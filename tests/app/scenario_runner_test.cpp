@@ -7,7 +7,13 @@
 #include "app/scenario_runner.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/render/null/null_renderer.h"
 
 namespace pouty {
@@ -40,7 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"- wait: 1\n- clock: \"2026-03-10T22:30\"\n", "s.yaml:2: clock: '2026-03-10T22:30' is not a date-time"},
                       BadCase{"- clock: {advance_hours: 2}\n", "s.yaml:1: clock wants"}));
 
-// The placeholder scene driven headless, frame by frame, as pouty does.
+// Plays `text` frame by frame, as pouty does headless, to the end (or a
+// frame cap); the runner's exit code.
+int RunToEnd(Engine& engine, std::unique_ptr<ScenarioRunner>& runner, const std::string& text) {
+  std::string err;
+  runner = ScenarioRunner::FromText(text, "s.yaml", &err);
+  EXPECT_TRUE(runner) << err;
+  if (!runner) return -1;
+  for (int i = 0; i < 3000 && !runner->done(); ++i) {
+    runner->BeforeFrame();
+    engine.Step(1.0 / 60);
+    runner->AfterFrame();
+  }
+  return runner->exitCode();
+}
+
+// The placeholder scene driven headless.
 class ScenarioRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,19 +70,7 @@ class ScenarioRun : public ::testing::Test {
     BuildPlaceholderScene(engine.scene(), nullptr);
   }
   void TearDown() override { Renderer::Install(nullptr); }
-  // Runs to the end (or a frame cap); the runner's exit code.
-  int Run(const std::string& text) {
-    std::string err;
-    runner = ScenarioRunner::FromText(text, "s.yaml", &err);
-    EXPECT_TRUE(runner) << err;
-    if (!runner) return -1;
-    for (int i = 0; i < 3000 && !runner->done(); ++i) {
-      runner->BeforeFrame();
-      engine.Step(1.0 / 60);
-      runner->AfterFrame();
-    }
-    return runner->exitCode();
-  }
+  int Run(const std::string& text) { return RunToEnd(engine, runner, text); }
   NullRenderer renderer{1280, 720};
   Engine engine;
   FrontEnd front{engine};
@@ -111,6 +120,98 @@ TEST_F(ScenarioRun, TapsGoThroughHitTestingAndMissingTargetsFail) {
   EXPECT_EQ(runner->failure(), "s.yaml:3: tap Placeholder/Canvas/Nope failed: no such object");
   EXPECT_EQ(Run("- tap_text: \"Nobody says this\"\n"), 1);
   EXPECT_NE(runner->failure().find("no visible text says that"), std::string::npos);
+}
+
+// A menu that shows up a few frames in and, as menus do, places its choices
+// in the frame after it appears: the two swap places then.
+struct LateMenu : Component {
+  RectTransform *first = nullptr, *second = nullptr;
+  int frames = 0;
+  void Update() override {
+    if (++frames != 1) return;
+    Vector2 a = first->anchoredPosition(), b = second->anchoredPosition();
+    first->SetAnchoredPosition(b);
+    second->SetAnchoredPosition(a);
+  }
+};
+
+class ScenarioTaps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::Set(1280, 720);
+    Renderer::Install(&renderer);
+    GameObject* canvas = engine.scene().Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    menu = engine.scene().Create("Menu", canvas, false);
+    RectOf(menu)->Stretch();
+    auto* late = menu->AddComponent<LateMenu>();
+    late->first = Choice("First", {0, 150});
+    late->second = Choice("Second", {0, -150});
+    engine.scene().Create("Shower")->AddComponent<Shower>()->menu = menu;
+  }
+  void TearDown() override { Renderer::Install(nullptr); }
+  RectTransform* Choice(const char* label, Vector2 at) {
+    GameObject* o = engine.scene().Create(label, menu);
+    RectOf(o)->Place({0.5f, 0.5f}, at, {400, 120});
+    o->AddComponent<Image>();
+    o->AddComponent<Button>()->onClick.AddListener([this, label] { clicked.push_back(label); });
+    GameObject* t = engine.scene().Create("Label", o);
+    RectOf(t)->Stretch();
+    t->AddComponent<Text>()->text = label;
+    return RectOf(o);
+  }
+  int Run(const std::string& text) { return RunToEnd(engine, runner, text); }
+  // Shows the menu on the third frame.
+  struct Shower : Component {
+    GameObject* menu = nullptr;
+    int frames = 0;
+    void Update() override {
+      if (++frames == 3) menu->SetActive(true);
+    }
+  };
+  NullRenderer renderer{1280, 720};
+  Engine engine;
+  FrontEnd front{engine};
+  GameObject* menu = nullptr;
+  std::vector<std::string> clicked;
+  std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(ScenarioTaps, ATapWaitsForTheMenuToAppearAndSettleThenHitsTheChoiceItNames) {
+  for (const char* step : {"- tap_text: Second\n", "- tap: Canvas/Menu/Second\n", "- expect_text: Second\n- tap_text: Second\n"}) {
+    SCOPED_TRACE(step);
+    clicked.clear();
+    menu->SetActive(false);
+    menu->GetComponent<LateMenu>()->frames = 0;
+    engine.scene().Find("Shower")->GetComponent<Shower>()->frames = 0;
+    EXPECT_EQ(Run(step), 0) << runner->failure();
+    EXPECT_EQ(clicked, std::vector<std::string>{"Second"});
+  }
+}
+
+// Moves its object a little every frame.
+struct Wobble : Component {
+  RectTransform* rect = nullptr;
+  int frames = 0;
+  void Update() override { rect->SetAnchoredPosition({static_cast<float>(++frames % 7), 150}); }
+};
+
+TEST_F(ScenarioTaps, ATargetThatNeverSettlesFailsAfterTheTimeout) {
+  menu->GetComponent<LateMenu>()->frames = 1;  // the choices stay where they are
+  menu->SetActive(true);
+  auto* wobble = menu->AddComponent<Wobble>();
+  wobble->rect = RectOf(engine.scene().Find("Canvas/Menu/First"));
+  EXPECT_EQ(Run("- tap_text: First\n"), 1);
+  EXPECT_EQ(runner->failure(), "s.yaml:1: tap_text \"First\" failed: it kept moving: no two frames put it in one place");
+  EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(ScenarioTaps, ATargetThatNeverComesFailsAfterTheTimeout) {
+  double start = engine.time().time;
+  EXPECT_EQ(Run("- tap_text: Third\n"), 1);
+  EXPECT_EQ(runner->failure(), "s.yaml:1: tap_text \"Third\" failed: no visible text says that");
+  EXPECT_GT(engine.time().time - start, 4.9);
+  EXPECT_TRUE(clicked.empty());
 }
 
 }  // namespace

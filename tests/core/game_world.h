@@ -23,7 +23,8 @@
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "tests/persistence/startup_world.h"
+#include "scenes/hud.h"
+#include "tests/startup/startup_world.h"
 
 namespace pouty::testing {
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "platform/story/menu_dialog.h"
+#include "scenes/hud.h"
 #include "startup/main_controller.h"
 #include "story/game_commands.h"
 #include "tests/core/game_world.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames/puzzles/game2048/game2048_rules.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/game2048/game2048_tile.h"
 #include "minigames/puzzles/game2048/swiper.h"
@@ -102,6 +103,29 @@ TEST_F(Game2048ControllerTest, AMovePlaysTheRulesOnTheTilesAndSpawnsOne) {
         EXPECT_EQ(t->TileRect->anchoredPosition(), game->GetPosition(x, y)) << t->ToString();
         EXPECT_EQ(t->Num, t->NewNum) << t->ToString();
       }
+}
+
+// The live game draws its new tile through the rules: the same draws give
+// the same cell and number as Game2048Rules::Spawn on the moved board.
+TEST_F(Game2048ControllerTest, TheNewTileIsTheOneTheRulesDraw) {
+  Open();
+  const auto start = Game2048Board::FromRows({{2, 2, 4, 0}, {0, 4, 0, 8}, {0, 0, 0, 0}, {0, 0, 16, 0}});
+  const Game2048Board moved = Game2048Rules::Move(start, Direction::Left).board;
+  for (uint32_t seed : {1u, 2u, 3u, 99u}) {
+    game->Arrange(start);
+    Random::Seed(seed);
+    const std::optional<Game2048Spawn> expected = Game2048Rules::Spawn(moved);
+    ASSERT_TRUE(expected);
+    Random::Seed(seed);
+    game->OnSwipe(Direction::Left);
+    Settle();
+    Game2048Board withTile = moved;
+    withTile.Set(expected->cell, expected->num);
+    EXPECT_EQ(game->Board(), withTile) << "seed " << seed;
+    Game2048Tile* shown = game->GetTile(expected->cell.x, expected->cell.y);
+    ASSERT_NE(shown, nullptr) << "seed " << seed;
+    EXPECT_EQ(shown->Num, expected->num);
+  }
 }
 
 TEST_F(Game2048ControllerTest, ASwipeThatChangesNothingSpawnsNothing) {

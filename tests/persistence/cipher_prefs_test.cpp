@@ -4,11 +4,12 @@
 
 #include <clocale>
 #include <locale>
+#include <utility>
 
 #include "persistence/aes.h"
 #include "persistence/saved_prefs.h"
 #include "platform/engine/log.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {
@@ -25,6 +26,31 @@ TEST(AES, DeterministicZeroPaddedBlocks) {
   using namespace std::string_literals;
   EXPECT_EQ(AES::Decrypt(AES::Encrypt("ends in nul\0\0"s, "p"), "p"), "ends in nul");
   EXPECT_EQ(AES::Decrypt(AES::Encrypt("Ника", "p"), "p"), "Ника");
+}
+
+// Worked out once with the openssl command line under the shipped pass, salt
+// and vector (PBKDF2-HMAC-SHA1, 1000 rounds, a 32-byte key; AES-256-CBC over
+// the zero-padded text):
+//   KEY=$(openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:uyv2f8n5at
+//         -kdfopt 'salt:]1JN#RI4VSq^^s)a' -kdfopt iter:1000 PBKDF2 | tr -d :)
+//   printf 'currentBalance\0\0' | openssl enc -aes-256-cbc -nopad -K $KEY
+//         -iv $(printf '%s' 'Xew:#q;.RF;Eu2|^' | xxd -p) | base64
+// (each command on one line).
+// Every stored preference depends on these staying as they are.
+TEST(AES, KnownAnswersUnderTheShippedConstants) {
+  Settings::Reset();
+  const std::string pass = Settings::Get().prefs_pass;
+  const std::pair<const char*, const char*> cases[] = {
+      {"currentBalance", "e4gnGh2mW2ErtpgTs9IGjg=="},
+      {"150", "1ToAmI/BrnbJCnMtbJPp5Q=="},
+      {"0123456789abcdef", "k6VvhpU3RMpYAcBaJxbm6g=="},
+      {"Ника", "Gq2Pg6yD/WnTcN0yRSrwGw=="},
+      {"uyv2f8n5at-GDPR-1", "3oCA3juikNAqzNPV37NoBuGGU+NNFIPAZMQXox1cTJM="},
+  };
+  for (auto [text, sealed] : cases) {
+    EXPECT_EQ(AES::Encrypt(text, pass), sealed) << text;
+    EXPECT_EQ(AES::Decrypt(sealed, pass), text) << sealed;
+  }
 }
 
 TEST(AES, FaultsOfTheInputRaiseAndWrongPasswordsDoNot) {

@@ -12,7 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/savelib/save_file.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {
@@ -119,6 +119,59 @@ TEST_F(SaveControllerTest, MainVariablesAreSavedAtPauseAndQuitOnlyOnceLoaded) {
   EXPECT_NEAR(again.save->GameTime, 2.0, 0.05);
   EXPECT_NE(ReadFile(device.SaveFile()).find("\"Achievements\": {\n\t\t\"string\": \"first\""), std::string::npos)
       << ReadFile(device.SaveFile());
+}
+
+// A phone may end the process right after a pause: the cloud copy must
+// already hold what the pause saved, without another poll.
+TEST_F(SaveControllerTest, ThePauseSaveReachesTheCloudFolderBeforeThePauseEnds) {
+  GameRun run(device, false);
+  Start(run, true);
+  run.Step(1.5);
+  run.social->GDPR = SocialController::YES;
+  run.save->SetInt("currentBalance", 7);
+  run.Step(0.2);
+  for (bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "quit" : "pause");
+    run.social->Achievements = {quit ? "second" : "first"};
+    if (quit) run.engine->NotifyQuit();
+    else run.engine->SetPaused(true);
+    std::string local = ReadFile(device.SaveFile());
+    EXPECT_NE(local.find(quit ? "second" : "first"), std::string::npos);
+    EXPECT_EQ(ReadFile(CloudEntry()), local);
+  }
+}
+
+// The services controller registers its main variables with the store: they
+// reach it whichever of the two the scene built first, and a store whose
+// owner has gone still saves the rest.
+TEST_F(SaveControllerTest, MainVariablesReachTheirOwnerWhicheverWasBuiltFirst) {
+  {
+    GameRun run(device, false);
+    Start(run, false);
+    run.social->GDPR = SocialController::YES;
+    run.social->Achievements = {"a", "b"};
+    run.Step(0.5);
+  }  // quit saves
+  device.Enter();
+  Engine engine;
+  GameObject* main = engine.scene().Create("Main");
+  auto* save = main->CreateChild("SaveController")->AddComponent<SaveController>();
+  GameObject* services = main->CreateChild("Services");
+  services->AddComponent<NativeServicesHost>();
+  auto* social = services->AddComponent<SocialController>();
+  save->Initialise(false);
+  save->StartLoad();
+  EXPECT_EQ(social->GDPR, SocialController::YES);
+  EXPECT_EQ(social->Achievements, (std::vector<std::string>{"a", "b"}));
+
+  Engine::Destroy(services);
+  engine.RunSeconds(1);
+  engine.SetPaused(true);
+  SaveSettings settings;
+  settings.folder = device.data;
+  SaveFile file("save1.save", settings);
+  EXPECT_GT(file.GetFloat("GameTime", 0), 1.2f) << "the store saved without the services";
+  EXPECT_EQ(file.GetInt("GDPR", -1), 1) << "what the services saved last stays";
 }
 
 TEST_F(SaveControllerTest, DamagedOrOddLocalFilesStartTheGameAndLoseNothing) {

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/engine/settings.h"
 #include "platform/prefs/prefs.h"
 #include "scenes/room_view.h"
 #include "story/set_localization.h"
+#include "tests/support/temp_folder.h"
 
 namespace pouty {
 namespace {
@@ -29,10 +31,8 @@ TEST(RoomViewTest, TheHourPicksTheRoom) {
 class SetLocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("pouty-lang-" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    tmp.emplace("pouty-lang");
+    dir = tmp->path;
     Prefs::SetFile(dir / "prefs.json");
     SetLocalization::runLanguage.clear();
   }
@@ -40,8 +40,9 @@ class SetLocalizationTest : public ::testing::Test {
     Settings::Reset();
     SetLocalization::runLanguage.clear();
     Prefs::SetFile({});
-    std::filesystem::remove_all(dir);
+    tmp.reset();
   }
+  std::optional<TempFolder> tmp;
   std::filesystem::path dir;
 };
 

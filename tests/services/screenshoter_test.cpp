@@ -13,7 +13,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/paths.h"
 #include "platform/render/null/null_renderer.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/log.h"
 #include "services/achievements_controller.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/persistence/store_world.h"
 
 namespace pouty {
 namespace {

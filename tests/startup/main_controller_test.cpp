@@ -7,13 +7,14 @@
 #include "platform/engine/log.h"
 #include "platform/story/menu_dialog.h"
 #include "startup/main_controller.h"
-#include "tests/persistence/startup_world.h"
+#include "tests/startup/startup_world.h"
 
 namespace pouty {
 namespace {
 
 using testing::Device;
 using testing::GameRun;
+using testing::ReadFile;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
@@ -67,6 +68,45 @@ TEST_F(StartupTest, FirstStartAsksConsentAndTheNextStartSkipsIt) {
   EXPECT_LT(At("ClothesController Init"), At("START"));
 }
 
+// Deleting the game data withdraws consent, as the consent text promises:
+// nothing the running game saves afterwards brings it back, and the game
+// starts again with the question.
+TEST_F(StartupTest, RemovedDataStaysRemovedAndTheConsentQuestionComesBack) {
+  GameRun run(a);
+  AnswerConsent(run, 0);
+  run.save->SetInt("currentBalance", 40);
+  run.Step(1.5);  // the cloud copy goes out at the next poll
+  ASSERT_TRUE(fs::exists(a.SaveFile()));
+  ASSERT_TRUE(fs::exists(a.cloud / "save1.save.kv"));
+  SaveController* removed = run.save;
+  removed->RemoveData();
+  // What the old game does before the restart lands writes nothing.
+  removed->SetInt("currentBalance", 41);
+  removed->OnApplicationPause(true);
+  removed->OnApplicationQuit();
+  EXPECT_FALSE(fs::exists(a.SaveFile()));
+  log.Clear();
+  run.Step(0.1);
+  run.Refresh();
+  ASSERT_NE(run.save, nullptr);
+  EXPECT_FALSE(run.save->removed()) << "the scene started again, with a new store";
+  ASSERT_TRUE(run.RunUntil(MenuUp)) << "the consent question is asked again";
+  EXPECT_EQ(run.social->GDPR, SocialController::noTested);
+  EXPECT_FALSE(log.Contains("File Exists"));
+  run.engine->SetPaused(true);
+  run.engine->NotifyQuit();
+  // A pause of the new first start may save its unanswered question, never
+  // the old answer or balance.
+  for (const fs::path& p : {a.SaveFile(), a.cloud / "save1.save.kv"}) {
+    std::string left = fs::exists(p) ? ReadFile(p) : "";
+    EXPECT_EQ(left.find("currentBalance"), std::string::npos) << p << left;
+    EXPECT_EQ(left.find("\"GDPR\": {\n\t\t\"int\": 1"), std::string::npos) << p << left;
+  }
+  run.Quit();
+  GameRun again(a);
+  EXPECT_TRUE(again.RunUntil(MenuUp)) << "the next start asks too";
+}
+
 TEST_F(StartupTest, RegionChoosesTheConsentWording) {
   const std::pair<const char*, const char*> cases[] = {
       {"GB", "GDPR3"}, {"CH", "GDPR3"}, {"RU", "GDPR-RUSSIA"}, {"US", "GDPR-RUSSIA"}, {"", "GDPR3"}};
@@ -96,26 +136,26 @@ TEST_F(StartupTest, RefusedConsentIsKeptAndSkipsTheQuestion) {
 }
 
 TEST_F(StartupTest, ProgressFillsStepByStepAndCaptionsOnlyInRussian) {
+  // Every step in order, as the log tells them, up to the consent question.
+  const std::vector<std::string> russian = {
+      "Loading 0%: Начинаем",          "Loading 10%: Начинаем авторизацию", "Loading 20%: Авторизация пройдена",
+      "Loading 30%: Иницировали хранилище", "Loading 40%: Проверяем облачко",   "Loading 50%: Загружаем игору",
+      "Loading 80%: Усё загружено"};
+  const std::vector<std::string> english = {"Loading 0%", "Loading 10%", "Loading 20%", "Loading 30%",
+                                            "Loading 40%", "Loading 50%", "Loading 80%"};
   for (const char* lang : {"Russian", "English"}) {
     SCOPED_TRACE(lang);
     fs::remove_all(dir.path);
-    GameRun run(a);
-    Settings::Get().system_language = lang;
-    std::vector<float> fills;
-    std::vector<std::string> captions;
-    while (!MenuUp() && run.engine->time().frameCount < 600) {
-      run.engine->Step(1.0 / 60);
-      float f = run.sequencer->Timer->Image.fillAmount;
-      if (fills.empty() || fills.back() != f) fills.push_back(f);
-      if (captions.empty() || captions.back() != run.sequencer->ProgressText)
-        captions.push_back(run.sequencer->ProgressText);
-    }
-    EXPECT_EQ(fills.back(), 0.8f);
-    if (std::string(lang) == "Russian") {
-      EXPECT_EQ(run.sequencer->ProgressText, "Усё загружено");
-    } else {
-      EXPECT_EQ(captions, std::vector<std::string>{""});
-    }
+    log.Clear();
+    GameRun run(a, true, [lang] { Settings::Get().system_language = lang; });
+    ASSERT_TRUE(run.RunUntil(MenuUp));
+    std::vector<std::string> steps;
+    for (const std::string& t : log.Texts())
+      if (t.rfind("Loading ", 0) == 0) steps.push_back(t);
+    bool ru = std::string(lang) == "Russian";
+    EXPECT_EQ(steps, ru ? russian : english);
+    EXPECT_EQ(run.sequencer->Timer->Image.fillAmount, 0.8f);
+    EXPECT_EQ(run.sequencer->ProgressText, ru ? "Усё загружено" : "");
   }
   const float steps[] = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.8f, 0.9f, 1};
   for (float p : steps) EXPECT_NE(MainController::CaptionFor(p), nullptr) << p;

@@ -52,9 +52,6 @@ blocks:
     - LoadGameVariable: {key: "name", variable: name}
   SaveRatio:
     - SaveGameVariable: {key: "ratio", variable: ratio}
-  Unnamed:
-    - LoadGameVariable: {variable: other}
-    - SaveGameVariable: {key: "x"}
   Pager:
     - SetMenuPageSize: {newPageSize: $n}
     - OpenMenuPage: {page: 1}
@@ -67,6 +64,18 @@ blocks:
     - set: {var: after, value: 1}
 )";
 
+// Both miss a required parameter: the loader says so, and the commands that
+// run anyway only continue.
+constexpr const char* kUnnamed = R"(
+flowchart: unnamed
+variables:
+  other: {type: int, default: 7}
+blocks:
+  Unnamed:
+    - LoadGameVariable: {variable: other}
+    - SaveGameVariable: {key: "x"}
+)";
+
 class GameCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +86,16 @@ class GameCommandsTest : public ::testing::Test {
   }
   void TearDown() override { Flowchart::SetSaveProfile(""); }
   void Run(const char* block) { ASSERT_TRUE(f->ExecuteBlock(block)) << block; }
+  Flowchart* LoadUnnamed() {
+    Diagnostics diag;
+    auto def = LoadFlowchartText(kUnnamed, "unnamed.yaml", diag);
+    EXPECT_EQ(diag.Format(),
+              "unnamed.yaml:7:25: error: LoadGameVariable needs 'key' (a text)\n"
+              "unnamed.yaml:8:25: error: SaveGameVariable needs 'variable' (a variable)\n");
+    auto* u = w.main->Find("Story")->CreateChild("unnamed")->AddComponent<Flowchart>();
+    u->Load(def);
+    return u;
+  }
   const Command& CommandOf(const char* block, int index) const {
     return *f->definition()->FindBlock(block)->commands[static_cast<size_t>(index)];
   }
@@ -138,9 +157,10 @@ TEST_F(GameCommandsTest, NonFiniteFloatsAreNotSavedAndTheFileStaysReadable) {
 }
 
 TEST_F(GameCommandsTest, WithoutKeyVariableOrStoreTheyContinue) {
+  Flowchart* u = LoadUnnamed();
+  ASSERT_TRUE(u->ExecuteBlock("Unnamed"));
+  EXPECT_EQ(u->GetIntegerVariable("other"), 7);
   f->SetIntegerVariable("other", 7);
-  Run("Unnamed");
-  EXPECT_EQ(f->GetIntegerVariable("other"), 7);
   LogCapture log;
   w.run.engine->DestroyImmediate(w.run.save->gameObject());
   ASSERT_EQ(SaveController::Instance, nullptr);
@@ -177,8 +197,9 @@ TEST_F(GameCommandsTest, EditorMetadataAndSummaries) {
     }
   }
   EXPECT_EQ(CommandRegistry::Global().Find("SetCameraSize")->helpText, "Set camera orthographic size");
-  EXPECT_EQ(CommandOf("Unnamed", 0).GetSummary(), "Error: No stored value key selected");
-  EXPECT_EQ(CommandOf("Unnamed", 1).GetSummary(), "Error: No variable selected");
+  const Block* unnamed = LoadUnnamed()->definition()->FindBlock("Unnamed");
+  EXPECT_EQ(unnamed->commands[0]->GetSummary(), "Error: No stored value key selected");
+  EXPECT_EQ(unnamed->commands[1]->GetSummary(), "Error: No variable selected");
   EXPECT_EQ(CommandOf("LoadCount", 0).GetSummary(), "'count' into other");
   EXPECT_EQ(CommandOf("SaveAll", 4).GetSummary(), "count into 'slot{$n}'");
   EXPECT_TRUE(CommandOf("LoadCount", 0).HasReference("other"));

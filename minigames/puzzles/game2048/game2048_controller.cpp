@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "minigames/puzzles/game2048/game2048_rules.h"
 #include "minigames/puzzles/game2048/game2048_tile.h"
@@ -9,7 +10,6 @@
 #include "minigames/puzzles/reward_table.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
@@ -42,22 +42,6 @@ void Game2048Controller::SetTile(int x, int y, Game2048Tile* tile) {
     tile->Y = y;
   }
   GameField[static_cast<size_t>(x)][static_cast<size_t>(y)] = tile;
-}
-
-Game2048Board Game2048Controller::Board() const {
-  Game2048Board b;
-  for (int x = 0; x < N; ++x)
-    for (int y = 0; y < N; ++y)
-      if (Game2048Tile* t = GetTile(x, y)) b.Set(x, y, t->Num);
-  return b;
-}
-
-bool Game2048Controller::HasNum(int n) const { return Board().HasNum(n); }
-bool Game2048Controller::HanTurns() const { return Board().HanTurns(); }
-
-void Game2048Controller::SetTileNum(Game2048Tile* tile, int n) {
-  if (score_) score_->Change(static_cast<float>(Game2048Rules::MergeScore(n)));
-  tile->NewNum = n;
 }
 
 void Game2048Controller::Awake() {
@@ -127,6 +111,7 @@ void Game2048Controller::CollectTiles() {
 
 void Game2048Controller::Arrange(const Game2048Board& board) {
   CollectTiles();
+  board_ = board;
   for (int x = 0; x < N; ++x)
     for (int y = 0; y < N; ++y) {
       if (board.IsEmpty(x, y)) continue;
@@ -144,6 +129,7 @@ void Game2048Controller::Place(Game2048Tile* tile, Vector2 position) {
 
 Routine Game2048Controller::Restart() {
   CollectTiles();
+  board_ = {};
   BeginRound();
   canTurn = false;
   animationsCompleted = false;
@@ -156,23 +142,22 @@ Routine Game2048Controller::Restart() {
   canTurn = true;
 }
 
+// The new tile joins the board at once, so a second spawn in the same frame
+// (the round's first two tiles) draws around it; the widget appears after
+// the frames the rules' redraws stand for.
 Routine Game2048Controller::SpawnTile() {
-  int x = Random::Range(0, FieldSize), y = Random::Range(0, FieldSize);
-  while (!IsEmpty(x, y)) {
-    // A full board would redraw for ever.
-    if (Board().IsFull()) {
-      Log::Warning("2048: no free cell for a new tile");
-      co_return;
-    }
-    x = Random::Range(0, FieldSize);
-    y = Random::Range(0, FieldSize);
-    co_await Wait::EndOfFrame();
+  const std::optional<Game2048Spawn> spawn = Game2048Rules::Spawn(board_);
+  if (!spawn) {
+    Log::Warning("2048: no free cell for a new tile");
+    co_return;
   }
+  board_.Set(spawn->cell, spawn->num);
+  for (int i = 1; i < spawn->tries; ++i) co_await Wait::EndOfFrame();
   Game2048Tile* tile = TakeFromPool();
   if (!tile) co_return;
-  tile->SetNum(Random::Range(0, 100) < 92 ? 2 : 4);
-  SetTile(x, y, tile);
-  Place(tile, GetPosition(x, y));
+  tile->SetNum(spawn->num);
+  SetTile(spawn->cell.x, spawn->cell.y, tile);
+  Place(tile, GetPosition(spawn->cell.x, spawn->cell.y));
   co_await FadeIn(tile);
 }
 
@@ -222,14 +207,19 @@ Routine Game2048Controller::MergeSlide(Game2048Tile* tile, Game2048Tile* partner
 Routine Game2048Controller::Move(Direction d) {
   if (!canTurn || !gameStarted) co_return;
   canTurn = false;
-  const Game2048MoveResult result = Game2048Rules::Move(Board(), d);
-  // Merge pass: the partner doubles at once and shows it after the slides.
+  const Game2048MoveResult result = Game2048Rules::Move(board_, d);
+  if (!result.Changed()) {
+    canTurn = true;
+    co_return;
+  }
+  board_ = result.board;
+  if (score_) score_->Change(static_cast<float>(result.scoreAdded));
+  // Merge pass: the partner shows its new number after the slides.
   for (const Game2048Merge& m : result.merges) {
     Game2048Tile* leaving = GetTile(m.from.x, m.from.y);
     Game2048Tile* partner = GetTile(m.partner.x, m.partner.y);
     if (!leaving || !partner) continue;
-    partner->Num = m.num;
-    SetTileNum(partner, m.num);
+    partner->NewNum = m.num;
     GameField[static_cast<size_t>(m.from.x)][static_cast<size_t>(m.from.y)] = nullptr;
     StartRoutine(MergeSlide(leaving, partner));
   }
@@ -239,10 +229,6 @@ Routine Game2048Controller::Move(Direction d) {
     if (!tile) continue;
     StartRoutine(MoveSlide(tile, GetPosition(s.from.x, s.from.y), GetPosition(s.to.x, s.to.y)));
     SetTile(s.to.x, s.to.y, tile);
-  }
-  if (!result.Changed()) {
-    canTurn = true;
-    co_return;
   }
   animationsCompleted = false;
   while (!animationsCompleted) co_await Wait::Seconds(0.4);
@@ -257,7 +243,7 @@ Routine Game2048Controller::Move(Direction d) {
 }
 
 Routine Game2048Controller::TestEnd() {
-  Player outcome = Game2048Rules::EndTest(Board(), GameTarget);
+  Player outcome = Game2048Rules::EndTest(board_, GameTarget);
   if (outcome != Player::None) {
     gameStarted = false;
     winner = outcome;

@@ -4,11 +4,14 @@
 // target tile (64) wins, a full board without a move loses, and the
 // countdown (2 x the target in seconds) running out pays a flat 10.
 //
-// Game2048Rules decides every move (what merges, what slides, the score);
-// this component plays the result on the tile widgets with the game's
-// timings: merges and slides of 0.15 s, a 0.4 s poll for their end, a 0.1 s
-// pause, the new tile's 0.075 s fade-in, then the end test. The round life
-// cycle and the reward hand-over are PuzzleGameController's.
+// The round's board is a Game2048Board value held here, and only the rules
+// change it: Game2048Rules::Move for a swipe (the next board, its merges and
+// slides, the score added), Game2048Rules::Spawn for a new tile,
+// Game2048Rules::EndTest after it. The tile widgets only show the board and
+// animate what a move reported, with the game's timings: merges and slides of
+// 0.15 s, a 0.4 s poll for their end, a 0.1 s pause, the new tile's 0.075 s
+// fade-in, then the end test. The round life cycle and the reward hand-over
+// are PuzzleGameController's.
 //
 // Tiles: FieldSize² clones of TileTemplate made once, in Awake, and recycled
 // through Pool; the restart collects every tile that is not in the pool,
@@ -55,7 +58,8 @@ class Game2048Controller : public PuzzleGameController {
   float LeftPadding = 180, TopPadding = 180, Spacing = 50, TileSize = 180;
   float animationTime = 0.15f;
 
-  std::array<std::array<Game2048Tile*, 4>, 4> GameField{};  // [x][y]
+  // The widget showing each cell of the board, [x][y].
+  std::array<std::array<Game2048Tile*, 4>, 4> GameField{};
   std::deque<Game2048Tile*> Pool;
 
   bool canTurn = false;
@@ -67,19 +71,21 @@ class Game2048Controller : public PuzzleGameController {
 
   // Anchored position of cell (x, y) inside FieldContainer.
   Vector2 GetPosition(int x, int y) const;
+  // The widget showing cell (x, y), nullptr for an empty cell or one outside.
   Game2048Tile* GetTile(int x, int y) const;
+  // Shows `tile` (or nothing) at (x, y); a given tile leaves its old cell.
   void SetTile(int x, int y, Game2048Tile* tile);
-  bool IsEmpty(int x, int y) const { return GetTile(x, y) == nullptr; }
-  bool HasNum(int n) const;
-  bool HanTurns() const;
-  // The board as the rules see it (tile Num values).
-  Game2048Board Board() const;
+  // The board, and the questions the end test asks of it.
+  const Game2048Board& Board() const { return board_; }
+  bool IsEmpty(int x, int y) const { return board_.IsEmpty(x, y); }
+  bool HasNum(int n) const { return board_.HasNum(n); }
+  bool HanTurns() const { return board_.HanTurns(); }
 
-  // Lays out `board` with tiles from the pool (every other tile goes back
-  // first): a prepared position for a tutorial, a resumed round or a test.
+  // Sets the board to `board` and lays it out with tiles from the pool (every
+  // other tile goes back first): a prepared position for a tutorial, a
+  // resumed round or a test.
   void Arrange(const Game2048Board& board);
 
-  void SetTileNum(Game2048Tile* tile, int n);
   void OnSwipe(Direction d);
 
   void Awake() override;
@@ -106,6 +112,7 @@ class Game2048Controller : public PuzzleGameController {
   void CollectTiles();
   void Place(Game2048Tile* tile, Vector2 position);
 
+  Game2048Board board_;
   std::vector<Game2048Tile*> tiles_;
   std::unique_ptr<SavedInt> score_;
   int bestScore_ = 0;

@@ -1,6 +1,6 @@
-// Game2048Tile: one tile widget of the 2048 board. `Num` is the value the
-// rules see; `NewNum` the value it will show once the move's slides are
-// over (UpdateNum shows it). Its colour blends from StartColor toward
+// Game2048Tile: one tile widget of the 2048 board; it only shows what the
+// controller's board holds. `Num` is the number shown; `NewNum` the one a
+// merge reported, shown once the move's slides are over (UpdateNum). Its colour blends from StartColor toward
 // TargetColor by Num / 2048, so big tiles darken only slowly.
 #pragma once
 

@@ -93,31 +93,15 @@ void SdlMusicPlayer::StopMusic(float fade) {
 }
 
 void SdlMusicPlayer::SetVolume(float v, float fade) {
-  v = Mathf::Clamp01(v);
-  if (fade <= 0) {
-    volume_ = from_ = to_ = v;
-    fade_ = 0;
-    Apply();
-    return;
-  }
-  from_ = volume_;
-  to_ = v;
-  fade_ = fade;
-  elapsed_ = 0;
+  fade_.Start(v, fade);
+  if (!fade_.fading()) Apply();
 }
 
 void SdlMusicPlayer::Tick(float dt) {
-  if (fade_ <= 0) return;
-  elapsed_ += dt;
-  volume_ = Mathf::Lerp(from_, to_, elapsed_ / fade_);
-  if (elapsed_ >= fade_) {
-    volume_ = to_;
-    fade_ = 0;
-  }
-  Apply();
+  if (fade_.Tick(dt)) Apply();
 }
 
-void SdlMusicPlayer::Apply() { Mix_VolumeMusic(Vol(volume_)); }
+void SdlMusicPlayer::Apply() { Mix_VolumeMusic(Vol(fade_.volume())); }
 
 bool SdlAudio::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

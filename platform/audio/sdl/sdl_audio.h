@@ -37,7 +37,7 @@ class SdlMusicPlayer : public MusicPlayer {
   void PlayMusic(const std::string& clip, bool loop, float fadeSeconds) override;
   void StopMusic(float fadeSeconds) override;
   void SetVolume(float volume, float fadeSeconds) override;
-  float volume() const override { return volume_; }
+  float volume() const override { return fade_.volume(); }
   std::string currentClip() const override { return clip_; }
   void Tick(float unscaledDt) override;
 
@@ -45,7 +45,7 @@ class SdlMusicPlayer : public MusicPlayer {
   void Apply();
   _Mix_Music* music_ = nullptr;
   std::string clip_;
-  float volume_ = 1, from_ = 1, to_ = 1, fade_ = 0, elapsed_ = 0;
+  VolumeFade fade_;
 };
 
 class SdlAudio {

@@ -19,16 +19,6 @@ constexpr long kKeepFrames = 120;
 constexpr int kSvgStep = 16;
 // SVG pictures at least this many pixels are rasterised on a worker thread.
 constexpr int kAsyncPixels = 256 * 256;
-// A layer's texture is drawn stretched by at most this much before it is
-// composed again at the new size (breathing stays well inside it).
-constexpr float kLayerStretch = 0.02f;
-
-SDL_Surface* RasteriseSvg(const std::vector<uint8_t>& bytes, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  return s;
-}
 
 Uint8 B(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color C(Color c) { return {B(c.r), B(c.g), B(c.b), B(c.a)}; }
@@ -44,8 +34,7 @@ SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::
   return r;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), text_(r, std::move(fontPath)) {
   InstallSdlPictureCheck();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
@@ -60,26 +49,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), fontPat
 SdlRenderer::~SdlRenderer() {
   for (auto& [k, p] : pending_)
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
-  for (auto& [k, c] : text_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-  for (Layer& l : layers_)
-    if (l.tex) SDL_DestroyTexture(l.tex);
+  for (Layer& l : layers_) l.Free();
   if (target_) SDL_DestroyTexture(target_);
-}
-
-TTF_Font* SdlRenderer::Font(int size) {
-  size = std::clamp(size, 1, 512);
-  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
-  if (fontFailed_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
-  if (!f) {
-    fontFailed_ = true;  // say it once, not every frame
-    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
-    return nullptr;
-  }
-  fonts_[size] = f;
-  return f;
 }
 
 SDL_FRect SdlRenderer::Flip(const RectF& r) const {
@@ -97,17 +69,6 @@ void SdlRenderer::BeginFrame(Color clear) {
   Cmd c(Cmd::Kind::Clear);
   c.color = clear;
   cmds_.push_back(std::move(c));
-}
-
-bool SdlRenderer::Cmd::operator==(const Cmd& o) const {
-  if (kind != o.kind || !(rect == o.rect) || !(color == o.color) || radius != o.radius || size != o.size ||
-      !(options == o.options) || text != o.text)
-    return false;
-  if ((picture ? picture->id() : 0) != (o.picture ? o.picture->id() : 0)) return false;
-  for (int i = 0; i < 4; ++i)
-    if (!(corners[i] == o.corners[i])) return false;
-  if (!inner || !o.inner) return !inner && !o.inner;
-  return *inner == *o.inner;
 }
 
 void SdlRenderer::FillRect(const RectF& r, Color color, float radius) {
@@ -231,36 +192,6 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
   }
 }
 
-bool SdlRenderer::Dirty(RectF* area) {
-  if (cmds_.size() != last_.size()) return false;
-  bool any = false;
-  RectF u{};
-  for (size_t i = 0; i < cmds_.size(); ++i) {
-    if (cmds_[i] == last_[i]) continue;
-    const Cmd& a = cmds_[i];
-    const Cmd& b = last_[i];
-    // A new clear colour or clip structure changes everything.
-    if (a.kind != b.kind || a.kind == Cmd::Kind::Clear || a.kind == Cmd::Kind::PushClip) return false;
-    for (const RectF& r : {Bounds(a), Bounds(b)}) {
-      if (r.empty()) continue;
-      if (!any) {
-        u = r;
-        any = true;
-      } else {
-        float x0 = std::min(u.x, r.x), y0 = std::min(u.y, r.y);
-        u = {x0, y0, std::max(u.xMax(), r.xMax()) - x0, std::max(u.yMax(), r.yMax()) - y0};
-      }
-    }
-  }
-  RectF whole(0, 0, static_cast<float>(w_), static_cast<float>(h_));
-  u = RectF::Intersect(u, whole);
-  // Snap outward to whole pixels so no edge is left half drawn.
-  float x0 = std::floor(u.x), y0 = std::floor(u.y);
-  *area = {x0, y0, std::ceil(u.xMax()) - x0, std::ceil(u.yMax()) - y0};
-  if (!any) *area = {};
-  return true;
-}
-
 void SdlRenderer::ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty) {
   bool useTarget = EnsureTarget();
   if (useTarget) SDL_SetRenderTarget(r_, target_);
@@ -285,7 +216,8 @@ void SdlRenderer::Flush(bool force) {
   CollectPending(false);
   EnsureTarget();
   RectF area{};
-  bool partial = !force && !invalid_ && target_ && Dirty(&area);
+  bool partial = !force && !invalid_ && target_ &&
+                 DirtyArea(cmds_, last_, [this](const Cmd& c) { return Bounds(c); }, w_, h_, &area);
   if (partial && area.empty()) return;  // the picture on screen is still right
   flushed_ = true;
   invalid_ = false;
@@ -325,56 +257,18 @@ void SdlRenderer::Exec(const Cmd& c) {
   }
 }
 
-bool SdlRenderer::Shows(const Layer& l, const Cmd& c) const {
-  if (!l.tex || !l.complete || l.cmds.size() != c.inner->size()) return false;
-  const RectF& a = l.bounds;
-  const RectF& b = c.rect;
-  if (std::fabs(b.w / a.w - 1) > kLayerStretch || std::fabs(b.h / a.h - 1) > kLayerStretch) return false;
-  // Each call where it sits in its layer, in 0..1 of the layer's size.
-  auto rel = [](const RectF& r, const RectF& in) {
-    return RectF((r.x - in.x) / in.w, (r.y - in.y) / in.h, r.w / in.w, r.h / in.h);
-  };
-  auto near = [](const RectF& p, const RectF& q) {
-    constexpr float e = 1e-4f;
-    return std::fabs(p.x - q.x) < e && std::fabs(p.y - q.y) < e && std::fabs(p.w - q.w) < e && std::fabs(p.h - q.h) < e;
-  };
-  for (size_t i = 0; i < l.cmds.size(); ++i) {
-    Cmd x = l.cmds[i];
-    const Cmd& y = (*c.inner)[i];
-    if (!near(rel(x.rect, a), rel(y.rect, b))) return false;
-    x.rect = y.rect;
-    if (!(x == y)) return false;
-  }
-  return true;
-}
-
 bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   // On the screen's pixel grid, so the layer is drawn one to one and its
   // parts land on the same pixels as when drawn one by one.
   const float x0 = std::floor(c.rect.x), y0 = std::floor(c.rect.y);
   const int w = static_cast<int>(std::ceil(c.rect.xMax()) - x0), h = static_cast<int>(std::ceil(c.rect.yMax()) - y0);
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-  // The texture has room to grow by a breath, so it is not made anew each time.
-  auto room = [](int n) { return n + static_cast<int>(std::ceil(static_cast<float>(n) * kLayerStretch)) + 1; };
-  if (l.tex && (l.texW < w || l.texH < h || l.texW > room(room(w)) || l.texH > room(room(h)))) {
-    SDL_DestroyTexture(l.tex);
-    l.tex = nullptr;
+  if (!l.Fit(r_, w, h, premultiplied_)) {
+    // Without target textures or custom blending, layers draw part by part.
+    layersFailed_ = true;
+    Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
+    return false;
   }
-  if (!l.tex) {
-    l.texW = room(w);
-    l.texH = room(h);
-    l.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, l.texW, l.texH);
-    if (!l.tex || SDL_SetTextureBlendMode(l.tex, premultiplied_) != 0) {
-      // Without target textures or custom blending, layers draw part by part.
-      layersFailed_ = true;
-      Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
-      if (l.tex) SDL_DestroyTexture(l.tex);
-      l.tex = nullptr;
-      return false;
-    }
-  }
-  l.w = w;
-  l.h = h;
   SDL_Texture* back = SDL_GetRenderTarget(r_);
   SDL_SetRenderTarget(r_, l.tex);
   SDL_RenderSetClipRect(r_, nullptr);
@@ -401,13 +295,11 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
 
 void SdlRenderer::ExecLayer(const Cmd& c) {
   const size_t n = layerIndex_++;
-  bool cacheable = !layersFailed_ && !composing_ && c.rect.w > 0 && c.rect.h > 0;
-  for (const Cmd& k : *c.inner)
-    if (k.kind == Cmd::Kind::PushClip || k.kind == Cmd::Kind::PopClip || k.kind == Cmd::Kind::Layer) cacheable = false;
+  bool cacheable = !layersFailed_ && !composing_ && Layer::Cacheable(c);
   if (cacheable) {
     if (layers_.size() <= n) layers_.resize(n + 1);
     Layer& l = layers_[n];
-    if (Shows(l, c)) {
+    if (l.Shows(c)) {
       // Its parts stay cached for the next time it is composed.
       for (const Cmd& k : *c.inner)
         if (k.kind == Cmd::Kind::Picture)
@@ -433,14 +325,7 @@ void SdlRenderer::ExecLayer(const Cmd& c) {
 
 void SdlRenderer::Evict() {
   auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kKeepFrames; };
-  for (auto it = text_.begin(); it != text_.end();) {
-    if (old(it->second)) {
-      SDL_DestroyTexture(it->second.tex);
-      it = text_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  text_.Evict(frame_, kKeepFrames);
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (old(it->second)) {
       SDL_DestroyTexture(it->second.tex);
@@ -552,13 +437,13 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
     if (p.vector() && qw * qh >= kAsyncPixels) {
       if (!pending_.count(key)) {
         auto keep = p.shared_from_this();
-        pending_[key] = {keep, std::async(std::launch::async, [keep, qw, qh] { return RasteriseSvg(keep->bytes(), qw, qh); })};
+        pending_[key] = {keep, rasteriser_.Rasterise(keep, qw, qh)};
       }
       return nullptr;  // drawn once the worker is done
     }
     SDL_Surface* s = nullptr;
     if (p.vector()) {
-      s = RasteriseSvg(p.bytes(), qw, qh);
+      s = SvgRasteriser::RasteriseNow(p.bytes(), qw, qh);
     } else {
       SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
       s = IMG_Load_RW(rw, 0);
@@ -631,23 +516,7 @@ void SdlRenderer::ExecGradient(const RectF& r, const Color k[4]) {
 }
 
 void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Color color) {
-  auto key = std::make_pair(size, s);
-  auto it = text_.find(key);
-  if (it == text_.end()) {
-    Cached c;
-    if (TTF_Font* font = Font(size)) {
-      // Drawn white once; colour and alpha are applied per draw.
-      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
-        c.tex = SDL_CreateTextureFromSurface(r_, surf);
-        c.w = surf->w;
-        c.h = surf->h;
-        SDL_FreeSurface(surf);
-      }
-    }
-    it = text_.emplace(std::move(key), c).first;
-  }
-  Cached& c = it->second;
-  c.lastUsed = frame_;
+  const SdlTextCache::Line& c = text_.Get(s, size, frame_);
   if (!c.tex) return;
   SDL_SetTextureColorMod(c.tex, B(color.r), B(color.g), B(color.b));
   SDL_SetTextureAlphaMod(c.tex, B(color.a));
@@ -656,18 +525,9 @@ void SdlRenderer::ExecText(const std::string& s, int size, Vector2 topLeft, Colo
   SDL_RenderCopyF(r_, c.tex, nullptr, &f);
 }
 
-float SdlRenderer::MeasureText(std::string_view s, int size) {
-  TTF_Font* f = Font(size);
-  if (!f || s.empty()) return 0;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
-  return static_cast<float>(w);
-}
+float SdlRenderer::MeasureText(std::string_view s, int size) { return text_.Measure(s, size); }
 
-float SdlRenderer::LineHeight(int size) {
-  TTF_Font* f = Font(size);
-  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(size) * 1.2f;
-}
+float SdlRenderer::LineHeight(int size) { return text_.LineHeight(size); }
 
 void SdlRenderer::ApplyClip() {
   if (execClips_.empty() && !dirty_) {

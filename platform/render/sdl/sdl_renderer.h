@@ -1,7 +1,8 @@
 // SdlRenderer: the Renderer on an SDL2 renderer, with pictures through
-// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf.
-// Text lines and pictures become textures cached by content; entries not
-// drawn for a while are freed, so changing counters do not pile up.
+// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf
+// (SdlTextCache). Text lines and pictures become textures cached by content;
+// entries not drawn for a while are freed, so changing counters do not pile
+// up.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -17,14 +18,13 @@
 // stay the same: a puppet that breathes costs one texture a frame, and its
 // parts are drawn again only when one of them changes (a blink, a mouth).
 //
-// Large SVG pictures are rasterised on a worker thread (plain pixel work,
-// no SDL state), so a full-screen backdrop does not hold up the first
+// Large SVG pictures are rasterised on a fixed pool of worker threads
+// (SvgRasteriser), so a full-screen backdrop does not hold up the first
 // frame: until it is ready nothing is drawn in its place. Screenshots wait
 // for pictures still being rasterised.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <future>
 #include <map>
@@ -35,6 +35,10 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sdl/sdl_draw_call.h"
+#include "platform/render/sdl/sdl_layer.h"
+#include "platform/render/sdl/sdl_text_cache.h"
+#include "platform/render/sdl/svg_rasteriser.h"
 
 namespace pouty {
 
@@ -72,34 +76,13 @@ class SdlRenderer : public Renderer {
   bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+  unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
 
  private:
-  struct Cmd {
-    enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer } kind;
-    explicit Cmd(Kind k) : kind(k) {}
-    RectF rect{};
-    Color color{};
-    Color corners[4]{};
-    float radius = 0;
-    DrawOptions options{};
-    std::shared_ptr<const Picture> picture;  // kept alive until the frame is drawn
-    std::string text;
-    int size = 0;
-    std::shared_ptr<std::vector<Cmd>> inner;  // a layer's calls
-    bool operator==(const Cmd& o) const;
-  };
-  // A layer's texture and the calls it was composed from.
-  struct Layer {
-    SDL_Texture* tex = nullptr;
-    int texW = 0, texH = 0;  // the texture
-    int w = 0, h = 0;        // the part of it composed
-    RectF bounds{};
-    Vector2 origin{};  // the screen pixel at its bottom-left corner
-    std::vector<Cmd> cmds;
-    bool complete = false;  // false: a part was still being rasterised
-  };
+  using Cmd = SdlDrawCall;
+  using Layer = SdlLayer;
   struct Cached {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;        // the whole picture
@@ -112,9 +95,6 @@ class SdlRenderer : public Renderer {
   void CollectPending(bool wait);
   void Exec(const Cmd& c);
   void ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty);
-  // The screen area where this frame differs from the last; false when the
-  // frames are not comparable call for call (draw everything).
-  bool Dirty(RectF* area);
   RectF Bounds(const Cmd& c);
   bool EnsureTarget();
   void ExecRect(const RectF& r, Color color, float cornerRadius);
@@ -123,10 +103,7 @@ class SdlRenderer : public Renderer {
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   void ExecLayer(const Cmd& c);
   bool Compose(Layer& layer, const Cmd& c);
-  // Whether `layer` shows `c`'s calls (moved and stretched a little at most).
-  bool Shows(const Layer& layer, const Cmd& c) const;
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
-  TTF_Font* Font(int pixelSize);
   Cached* PictureTexture(const Picture& p, int w, int h);
   Cached FromSurface(SDL_Surface* s);
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
@@ -135,10 +112,9 @@ class SdlRenderer : public Renderer {
   SDL_FRect Flip(const RectF& r) const;
 
   SDL_Renderer* r_;
-  std::string fontPath_;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<int, std::string>, Cached> text_;
+  SdlTextCache text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  SvgRasteriser rasteriser_;
   struct Pending {
     std::shared_ptr<const Picture> picture;  // keeps the bytes alive for the worker
     std::future<SDL_Surface*> surface;
@@ -163,7 +139,6 @@ class SdlRenderer : public Renderer {
   float flipHeight_ = 0;
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
-  bool fontFailed_ = false;
 };
 
 }  // namespace pouty

@@ -1,6 +1,9 @@
 // The component lifecycle, activation rules and deferred destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,6 +246,24 @@ TEST(Systems, ASystemDestroyedBeforeTheEngineLeavesIt) {
   }
   engine.Step(0.01);  // would call the dead system
   EXPECT_EQ(draws, 1);
+}
+
+// Engines built side by side and destroyed in any order: the current one is
+// always the newest engine still alive, never a destroyed one.
+TEST(CurrentEngine, IsTheNewestLiveEngineForEveryDestructionOrder) {
+  std::array<int, 3> order{0, 1, 2};
+  do {
+    std::array<std::unique_ptr<Engine>, 3> engines;
+    for (auto& e : engines) e = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::Current(), engines[2].get());
+    for (int gone : order) {
+      engines[static_cast<size_t>(gone)].reset();
+      Engine* newest = nullptr;
+      for (auto& e : engines)
+        if (e) newest = e.get();
+      EXPECT_EQ(Engine::Current(), newest) << "after destroying engine " << gone;
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
 }  // namespace

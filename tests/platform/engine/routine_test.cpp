@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/completion.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
@@ -144,6 +145,47 @@ TEST_F(Routines, DeactivationStopsRoutinesAndDestroysTheirLocals) {
   engine.RunSeconds(2);
   EXPECT_FALSE(resumed);
   EXPECT_EQ(engine.waitingRoutineCount(), 0u);
+}
+
+Routine AwaitBoth(Host* h, Completion<int> first, Completion<int> second) {
+  h->trace.push_back("wait");
+  int a = co_await first;
+  h->trace.push_back("first " + std::to_string(a));
+  int b = co_await second;
+  h->trace.push_back("second " + std::to_string(b));
+  co_await Wait::Frame();
+  h->trace.push_back("frame");
+}
+
+// A completion stands in for a callback: what follows the co_await runs inside
+// the Set that reports it, before Set returns, and a result reported early
+// lets the routine go straight on.
+TEST_F(Routines, ACompletionResumesInsideTheCallerThatSetsIt) {
+  Completion<int> first, second;
+  second.Set(2);
+  host->StartRoutine(AwaitBoth(host, first, second));
+  EXPECT_EQ(host->trace, (V{"wait"}));
+  first.Setter()(1);
+  host->trace.push_back("after Set");
+  first.Set(9);  // only the first result counts
+  EXPECT_EQ(host->trace, (V{"wait", "first 1", "second 2", "after Set"}));
+  engine.Step(0.02);
+  EXPECT_EQ(host->trace.back(), "frame");
+}
+
+TEST_F(Routines, ACompletionSetAfterItsRoutineStoppedResumesNothing) {
+  bool destroyed = false, resumed = false;
+  Completion<bool> done;
+  auto r = [&](Completion<bool> c) -> Routine {
+    Sentinel s{&destroyed};
+    co_await c;
+    resumed = true;
+  };
+  host->StartRoutine(r(done));
+  go->SetActive(false);
+  EXPECT_TRUE(destroyed);
+  done.Set(true);
+  EXPECT_FALSE(resumed);
 }
 
 TEST_F(Routines, DisablingTheComponentKeepsItsRoutines) {

@@ -14,26 +14,15 @@
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
 #include "platform/prefs/prefs.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace pouty {
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/pouty-test-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 TEST(Settings, FileThenOverridesWithTypedErrors) {
-  TempDir d;
+  TempFolder d;
   Settings::Reset();
   std::ofstream(d.path / "settings.yaml") << "max_delta_time: 0.25\nsystem_language: English\n";
   Settings s;
@@ -98,7 +87,7 @@ TEST(Settings, EveryNumberHasARangeThatHoldsItsDefault) {
 }
 
 TEST(Settings, AFileWithKeysThatAreNotNamesOrThatIsNoFileIsAnErrorWithItsPlace) {
-  TempDir d;
+  TempFolder d;
   const char* texts[] = {"[a]: 1\n", "? [a]\n", "{a: b}: 1\n", "fine_key_first: 1\n? {x: 1}\n: 2\n"};
   for (const char* text : texts) {
     std::ofstream(d.path / "settings.yaml", std::ios::trunc) << text;
@@ -118,7 +107,7 @@ TEST(Settings, AFileWithKeysThatAreNotNamesOrThatIsNoFileIsAnErrorWithItsPlace) 
 }
 
 TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "sub" / "save.json";
   ASSERT_TRUE(WriteFileDurable(f, "one"));
   ASSERT_TRUE(WriteFileDurable(f, "two"));
@@ -135,7 +124,7 @@ TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
 }
 
 TEST(DurableFile, ATakenTemporaryNameIsRetriedNotAFailure) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "save1.save";
   SeedTemporaryNames(42);
   fs::path taken = NextTemporaryName(f);
@@ -147,7 +136,7 @@ TEST(DurableFile, ATakenTemporaryNameIsRetriedNotAFailure) {
 }
 
 TEST(DurableFile, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "save1.save";
   for (const char* name : {".save1.save.tmp-1", ".save1.save.tmp-99", ".save1.save.tmp-", ".other.save.tmp-1",
                            "save1.save", "save1.save.backup-20260101T000000Z"})
@@ -160,7 +149,7 @@ TEST(DurableFile, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
 }
 
 TEST(DurableFile, PlainReadsRefuseLinksFoldersAndDevices) {
-  TempDir d;
+  TempFolder d;
   std::ofstream(d.path / "outside") << "secret";
   fs::create_symlink(d.path / "outside", d.path / "link");
   fs::create_directory(d.path / "folder");
@@ -182,17 +171,29 @@ TEST(DurableFile, PlainReadsRefuseLinksFoldersAndDevices) {
 }
 
 TEST(DurableFile, ReportsAFolderItCannotWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes through permissions";
-  TempDir d;
-  fs::permissions(d.path, fs::perms::owner_read | fs::perms::owner_exec);
-  std::string err;
-  EXPECT_FALSE(WriteFileDurable(d.path / "x", "y", &err));
-  EXPECT_FALSE(err.empty());
-  fs::permissions(d.path, fs::perms::owner_all);
+  // A regular file where a folder should be stops root as well as anyone.
+  TempFolder d;
+  ASSERT_TRUE(WriteFileDurable(d.path / "plain", "not a folder"));
+  for (const fs::path& target : {d.path / "plain" / "x", d.path / "plain" / "deeper" / "x"}) {
+    SCOPED_TRACE(target.string());
+    std::string err;
+    EXPECT_FALSE(WriteFileDurable(target, "y", &err));
+    EXPECT_NE(err.find(target.parent_path().string()), std::string::npos) << err;
+  }
+  EXPECT_EQ(ReadWholeFile(d.path / "plain").value(), "not a folder");
+  if (geteuid() != 0) {
+    // Without root, a folder the user may not write to says so too.
+    fs::create_directory(d.path / "locked");
+    fs::permissions(d.path / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    std::string err;
+    EXPECT_FALSE(WriteFileDurable(d.path / "locked" / "x", "y", &err));
+    EXPECT_FALSE(err.empty());
+    fs::permissions(d.path / "locked", fs::perms::owner_all);
+  }
 }
 
 TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "prefs.json";
   Prefs::SetFile(f);
   Prefs::SetInt("ROTATION", 2);
@@ -220,7 +221,7 @@ TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
 }
 
 TEST(Prefs, ADeeplyNestedFileIsKeptAsideAndTheStoreStillWrites) {
-  TempDir d;
+  TempFolder d;
   fs::path f = d.path / "prefs.json";
   std::ofstream(f) << "{\"ROTATION\": 1, \"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
   Prefs::SetFile(f);

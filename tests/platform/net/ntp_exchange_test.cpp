@@ -146,7 +146,9 @@ TEST_F(NtpExchangeTest, ReplyDecidesReachability) {
     Responder responder(c.mode);
     NtpExchange ex;
     ex.Start(Loopback(responder.port()));
+    EXPECT_TRUE(Time::RealTimeWaitPending()) << "a headless run steps in real time meanwhile";
     NetworkTimeResult r = Run(ex, &responder);
+    EXPECT_FALSE(Time::RealTimeWaitPending()) << "and fast again once it is over";
     EXPECT_EQ(r.reachable, c.reachable) << r.error;
     EXPECT_EQ(r.unixTime, c.reachable ? kNow : 0);
     EXPECT_NE(r.error.find(c.errorFragment), std::string::npos) << r.error;
@@ -187,6 +189,7 @@ TEST_F(NtpExchangeTest, FailsAtOnceWithoutHostOrWithBadPort) {
     o.host = c.host;
     ex.Start(o);
     ASSERT_TRUE(ex.done());
+    EXPECT_FALSE(Time::RealTimeWaitPending());
     EXPECT_FALSE(ex.result().reachable);
     EXPECT_NE(ex.result().error.find(c.fragment), std::string::npos) << ex.result().error;
   }
@@ -201,7 +204,15 @@ TEST_F(NtpExchangeTest, PollReturnsAtOnceWhileTheReplyIsOutstanding) {
     EXPECT_FALSE(ex.Poll());
   }
   EXPECT_FALSE(ex.done());
-  // Dropping the exchange mid-wait is allowed (the scene may go away).
+  // Dropping the exchange mid-wait is allowed (the scene may go away), and
+  // ends the wait.
+  {
+    NtpExchange dropped;
+    dropped.Start(Loopback(responder.port(), 20'000));
+    EXPECT_TRUE(Time::RealTimeWaitPending());
+  }
+  ex.Start(Loopback(0));
+  EXPECT_FALSE(Time::RealTimeWaitPending());
 }
 
 TEST_F(NtpExchangeTest, HostNameIsResolvedToIPv4OnTheHelperThread) {

@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/picture.h"
 #include "platform/render/sdl/sdl_renderer.h"
+#include "tests/support/temp_folder.h"
 
 namespace pouty {
 namespace {
@@ -33,14 +35,14 @@ class SdlLayerTest : public ::testing::Test {
     sdl = SdlRenderer::CreateFor(window, false, "", &error);
     ASSERT_NE(sdl, nullptr) << error;
     renderer = std::make_unique<SdlRenderer>(sdl, "");
-    dir = std::filesystem::temp_directory_path() / ("pouty-layer-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    tmp.emplace("pouty-layer");
+    dir = tmp->path;
   }
   void TearDown() override {
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
-    std::filesystem::remove_all(dir);
+    tmp.reset();
     SDL_Quit();
   }
   // One frame of a soft circle over a half-transparent square on a green
@@ -81,6 +83,7 @@ class SdlLayerTest : public ::testing::Test {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<SdlRenderer> renderer;
+  std::optional<TempFolder> tmp;
   std::filesystem::path dir;
   PictureRef square = Svg("<rect x='8' y='8' width='40' height='40' fill='#2040c0' fill-opacity='0.5'/>");
   PictureRef circle = Svg("<circle cx='36' cy='36' r='22' fill='#e03020' fill-opacity='0.6'/>");

@@ -10,6 +10,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/savelib/save_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,11 +20,10 @@ namespace {
 class SaveFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/pouty-savelib-XXXXXX";
-    settings.folder = mkdtemp(tmpl);
+    settings.folder = tmp.path;
     settings.password = "test-password";
   }
-  void TearDown() override { fs::remove_all(settings.folder); }
+  TempFolder tmp{"pouty-savelib"};
   void WriteRaw(const std::string& name, const std::string& text) {
     std::ofstream(settings.folder / name, std::ios::binary) << text;
   }

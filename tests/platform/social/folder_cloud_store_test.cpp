@@ -10,6 +10,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/social/folder_cloud_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,13 +32,8 @@ struct Recorder {
 
 class FolderCloudStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/pouty-cloud-XXXXXX";
-    root = mkdtemp(tmpl);
-    folder = root / "cloud";
-  }
-  void TearDown() override { fs::remove_all(root); }
-  fs::path root, folder;
+  TempFolder tmp{"pouty-cloud"};
+  fs::path root = tmp.path, folder = root / "cloud";
   double now = 0;
   void PollBoth(FolderCloudStore& a, FolderCloudStore& b) {
     now += 1.0;

@@ -11,6 +11,7 @@
 #include "platform/engine/settings.h"
 #include "platform/social/device_locale.h"
 #include "platform/social/local_services.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,11 +21,10 @@ namespace {
 class LocalServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/pouty-social-XXXXXX";
-    options.dataFolder = mkdtemp(tmpl);
+    options.dataFolder = tmp.path;
     options.cloudFolder = options.dataFolder / "cloud";
   }
-  void TearDown() override { fs::remove_all(options.dataFolder); }
+  TempFolder tmp{"pouty-social"};
   LocalServices::Options options;
 };
 

@@ -1,6 +1,7 @@
 // The shipped story and the tools over it: the content check, line tagging
 // and the export for translators.
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine/game_object.h"
@@ -12,6 +13,7 @@
 #include "platform/story/story_tools.h"
 #include "story/game_commands.h"
 #include "story_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace pouty::test {
 namespace {
@@ -59,12 +61,13 @@ class ContentToolsTest : public StoryTest {
  protected:
   void SetUp() override {
     StoryTest::SetUp();
-    dir_ = fs::temp_directory_path() / Cat("pouty-story-", ::getpid(), "-", counter_++);
+    tmp_.emplace("pouty-story");
+    dir_ = tmp_->path;
     fs::create_directories(dir_ / "content" / "story");
     fs::create_directories(dir_ / "content" / "strings");
   }
   void TearDown() override {
-    fs::remove_all(dir_);
+    tmp_.reset();
     StoryTest::TearDown();
   }
   void Write(const std::string& rel, const std::string& text) {
@@ -73,8 +76,8 @@ class ContentToolsTest : public StoryTest {
   std::string Read(const std::string& rel) { return ReadWholeFile(dir_ / "content" / rel).value_or(""); }
   fs::path content() const { return dir_ / "content"; }
 
+  std::optional<TempFolder> tmp_;
   fs::path dir_;
-  static inline int counter_ = 0;
 };
 
 TEST_F(ContentToolsTest, TagLinesAddsMissingIdsInPlaceAndKeepsExistingOnes) {

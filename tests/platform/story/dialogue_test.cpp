@@ -1,6 +1,11 @@
 // Say and menu dialogs driven by blocks, reading options, localisation and
 // the backlog.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/engine/strings.h"
+#include "platform/prefs/prefs.h"
 #include "platform/story/menu_dialog.h"
 #include "platform/story/say_dialog.h"
 #include "story_fixture.h"
@@ -93,6 +98,44 @@ TEST_F(DialogueTest, AutoAdvanceWaitsLongerForLongerLinesAndSeenLinesCanBeSkippe
   engine_->RunFrames(4);
   EXPECT_THAT(ProbeTags(), ElementsAre("said", "done"));
   EXPECT_THAT(DialogueHistory::Get().SeenIds(), ElementsAre("t.1", "t.2"));
+}
+
+TEST_F(DialogueTest, SeenLinesAreKeptWithThePreferencesForLaterRunsAndOnlyTheLatest) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / Cat("pouty-seen-", ::getpid(), ".json");
+  fs::remove(file);
+  Prefs::SetFile(file);
+  DialogueHistory::Get().KeepSeenInPreferences();
+  ReadingOptions::Get().charactersPerSecond = 0;
+  ReadingOptions::Get().autoAdvance = true;
+  f_->ExecuteBlock("Talk");
+  engine_->RunSeconds(8, 0.05);
+  ASSERT_THAT(ProbeTags(), ElementsAre("said", "done"));
+
+  // A later run: nothing in memory, the preferences read from the file.
+  DialogueHistory::Get().Clear();
+  Prefs::SetFile(file);
+  DialogueHistory::Get().KeepSeenInPreferences();
+  EXPECT_THAT(DialogueHistory::Get().SeenIds(), ElementsAre("t.1", "t.2"));
+  ReadingOptions::Get().autoAdvance = false;
+  ReadingOptions::Get().skipSeen = true;
+  ProbeHits().clear();
+  f_->ExecuteBlock("Talk");
+  engine_->RunFrames(4);
+  EXPECT_THAT(ProbeTags(), ElementsAre("said", "done")) << "both lines were read in the earlier run";
+
+  // The oldest go first once the list is full.
+  std::vector<std::string> many;
+  for (size_t i = 0; i < DialogueHistory::kSeenCapacity + 5; ++i) many.push_back(Cat("x.", i));
+  DialogueHistory::Get().SetSeenIds(many);
+  DialogueHistory::Get().MarkSeen("newest");
+  Prefs::SetFile(file);
+  std::vector<std::string> stored = Split(Prefs::GetString(DialogueHistory::kSeenPreference), '\n');
+  ASSERT_EQ(stored.size(), DialogueHistory::kSeenCapacity);
+  EXPECT_EQ(stored.front(), "x.6");
+  EXPECT_EQ(stored.back(), "newest");
+  DialogueHistory::Get().Clear();
+  fs::remove(file);
 }
 
 TEST_F(DialogueTest, AMenuFillsButtonsFromTheFirstAndAChoiceJumpsOrContinues) {

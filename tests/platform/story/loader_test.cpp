@@ -66,7 +66,11 @@ const BrokenCase kBroken[] = {
      "variables: {x: int}\n",
      {"3:7: error: expected one command per list item, found 2 keys (is a '-' or an indent missing?)",
       "5:12: error: say needs {who: speaker, id: line.id, text: \"...\"}", "6:31: error: unknown parameter 'extra' of set"}},
-    {"NotYaml", "blocks: [unclosed\n", {"2:1: error: the file is not valid YAML: end of sequence flow not found"}},
+    {"NotYaml", "blocks: [unclosed\n", {"2:1: error: the file is not valid YAML: expected ']' to close the [...] list, or ',' between its items (the parser says: end of sequence flow not found)"}},
+    {"DefaultsOutOfRange",
+     "variables:\n  m: {type: int, default: 4294967297}\n  f: {type: float, default: 1e39}\nblocks:\n  S: [probe: x]\n",
+     {"2:27: error: the default of int variable 'm' is out of range for int: '4294967297'",
+      "3:29: error: the default of float variable 'f' is out of range for float: '1e39'"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Snippets, LoaderErrorTest, ::testing::ValuesIn(kBroken),

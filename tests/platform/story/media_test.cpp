@@ -3,6 +3,7 @@
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
 #include "story_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace pouty::test {
 namespace {
@@ -60,7 +61,8 @@ struct Level {
 };
 
 TEST_F(StoryTest, DataTablesReadIntoPlainStructsWithLocatedErrors) {
-  auto path = std::filesystem::temp_directory_path() / Cat("pouty-levels-", ::getpid(), ".yaml");
+  TempFolder tmp("pouty-levels");
+  const auto path = tmp.path / "levels.yaml";
   ASSERT_TRUE(WriteFileDurable(path,
                                "- {threshold: 0, name: Незнакомка}\n"
                                "- {threshold: 100, name: Подруга, boost: 1.5}\n"
@@ -72,7 +74,6 @@ TEST_F(StoryTest, DataTablesReadIntoPlainStructsWithLocatedErrors) {
     l.name = r.Text("name", {}, true);
     l.boost = r.Float("boost", 1);
   });
-  std::filesystem::remove(path);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1].threshold, 100);
   EXPECT_EQ(rows[1].name, "Подруга");

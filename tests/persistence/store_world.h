@@ -1,6 +1,8 @@
 // A headless main scene on temporary folders for tests of the save store and
 // the start-up chain: data, config and cloud folders of its own, the
-// desktop services backend, and (when asked) the story and the sequencer.
+// desktop services backend, and (when asked) the story and the sequencer,
+// which tests/startup/startup_world.h provides: the store's and the
+// services' tests link neither.
 #pragma once
 
 #include <stdlib.h>
@@ -12,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "persistence/save_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/paths.h"
@@ -20,27 +24,17 @@
 #include "platform/social/local_services.h"
 #include "platform/social/native_services_host.h"
 #include "platform/story/flowchart.h"
-#include "platform/story/story_prefab.h"
 #include "services/social_controller.h"
-#include "startup/main_controller.h"
-#include "startup/startup_prefab.h"
-#include "story/game_commands.h"
+#include "tests/support/temp_folder.h"
+
+namespace pouty {
+class MainController;
+}
 
 namespace pouty::testing {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    char tmpl[] = "/tmp/pouty-startup-XXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using pouty::TempFolder;
 
 inline std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -78,6 +72,12 @@ class Device {
   fs::path SaveFile() const { return data / "save1.save"; }
 };
 
+// Builds the story and the sequencer under Main (set by startup_world.h).
+inline std::function<MainController*(GameObject& main)>& StoryAndSequencer() {
+  static std::function<MainController*(GameObject&)> build;
+  return build;
+}
+
 // The scene of one run. `withStory` builds the shipped story and the
 // sequencer, as the game does; without it, only services and the store.
 class GameRun {
@@ -88,17 +88,28 @@ class GameRun {
     device.Enter();
     if (configure) configure();
     engine = std::make_unique<Engine>();
-    GameObject* main = engine->scene().Create("Main");
-    if (withStory) {
-      RegisterGameStoryCommands();
-      BuildStory(*main, Paths::ContentDir());
-      sequencer = BuildStartup(*main);
-    } else {
-      GameObject* services = main->CreateChild("Services");
-      services->AddComponent<NativeServicesHost>();
-      services->AddComponent<SocialController>();
-      main->CreateChild("SaveController")->AddComponent<SaveController>();
-    }
+    // A registered scene, as the game's, so that a restart of it (after the
+    // game data is removed) builds it again.
+    engine->RegisterScene("Main", [this, withStory](Scene& scene) {
+      GameObject* main = scene.Create("Main");
+      if (withStory) {
+        if (StoryAndSequencer())
+          sequencer = StoryAndSequencer()(*main);
+        else
+          ADD_FAILURE() << "a run with the story needs tests/startup/startup_world.h";
+      } else {
+        GameObject* services = main->CreateChild("Services");
+        services->AddComponent<NativeServicesHost>();
+        services->AddComponent<SocialController>();
+        main->CreateChild("SaveController")->AddComponent<SaveController>();
+      }
+    });
+    engine->LoadSceneNow("Main");
+    Refresh();
+  }
+  // The scene's pieces again (after a restart of the scene, whose build sets
+  // the sequencer).
+  void Refresh() {
     host = engine->scene().Find("Main/Services")->GetComponent<NativeServicesHost>();
     social = SocialController::i;
     save = SaveController::Instance;

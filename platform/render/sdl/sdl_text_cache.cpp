@@ -1,0 +1,77 @@
+#include "platform/render/sdl/sdl_text_cache.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/strings.h"
+
+namespace pouty {
+
+SdlTextCache::SdlTextCache(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
+  if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
+}
+
+SdlTextCache::~SdlTextCache() {
+  for (auto& [k, l] : lines_) SDL_DestroyTexture(l.tex);
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlTextCache::Font(int size) {
+  size = std::clamp(size, 1, 512);
+  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
+  if (fontFailed_) return nullptr;
+  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+  if (!f) {
+    fontFailed_ = true;  // say it once, not every frame
+    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
+    return nullptr;
+  }
+  fonts_[size] = f;
+  return f;
+}
+
+const SdlTextCache::Line& SdlTextCache::Get(const std::string& s, int size, long frame) {
+  auto key = std::make_pair(size, s);
+  auto it = lines_.find(key);
+  if (it == lines_.end()) {
+    Line l;
+    if (TTF_Font* font = Font(size)) {
+      if (SDL_Surface* surf =
+              TTF_RenderUTF8_Blended(font, key.second.c_str(), SDL_Color{255, 255, 255, 255})) {
+        l.tex = SDL_CreateTextureFromSurface(r_, surf);
+        l.w = surf->w;
+        l.h = surf->h;
+        SDL_FreeSurface(surf);
+      }
+    }
+    it = lines_.emplace(std::move(key), l).first;
+  }
+  it->second.lastUsed = frame;
+  return it->second;
+}
+
+float SdlTextCache::Measure(std::string_view s, int size) {
+  TTF_Font* f = Font(size);
+  if (!f || s.empty()) return 0;
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  return static_cast<float>(w);
+}
+
+float SdlTextCache::LineHeight(int size) {
+  TTF_Font* f = Font(size);
+  return f ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(size) * 1.2f;
+}
+
+void SdlTextCache::Evict(long frame, long keepFrames) {
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (frame - it->second.lastUsed > keepFrames) {
+      SDL_DestroyTexture(it->second.tex);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace pouty

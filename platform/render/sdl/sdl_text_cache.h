@@ -1,0 +1,49 @@
+// SdlTextCache: text lines through SDL2_ttf, one TrueType file at every
+// pixel size asked for. Each line becomes a texture, drawn white once (the
+// colour is applied per draw) and cached by size and text; lines not drawn
+// for a while are freed, so changing counters do not pile up.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace pouty {
+
+class SdlTextCache {
+ public:
+  struct Line {
+    SDL_Texture* tex = nullptr;  // null: the line cannot be drawn
+    int w = 0, h = 0;
+    long lastUsed = 0;
+  };
+
+  // `renderer` is not owned. `fontPath`: a TrueType file.
+  SdlTextCache(SDL_Renderer* renderer, std::string fontPath);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // The line's texture, marked as used in `frame`.
+  const Line& Get(const std::string& utf8, int pixelSize, long frame);
+  float Measure(std::string_view utf8, int pixelSize);
+  float LineHeight(int pixelSize);
+  // Frees the lines last used more than `keepFrames` before `frame`.
+  void Evict(long frame, long keepFrames);
+  size_t size() const { return lines_.size(); }
+
+ private:
+  TTF_Font* Font(int pixelSize);
+
+  SDL_Renderer* r_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<int, std::string>, Line> lines_;
+  bool fontFailed_ = false;
+};
+
+}  // namespace pouty
