@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "minigames/puzzles/game2048/direction.h"
 #include "platform/engine/component.h"
+#include "platform/engine/direction.h"
 #include "platform/render/picture.h"
 
 namespace pouty {

@@ -5,7 +5,7 @@
 // wardrobe Init -> the consent question in the main flowchart when it was
 // never answered -> the hand-over (ads, game state, relationship levels),
 // which hides the loading screen. The callbacks OnAuthenticated,
-// OnStoreDidInitialise and OnLoaded mark the links (progress, log). A later
+// OnStoreDidInitialise and OnLoaded mark the links (progress). A later
 // reload of the save file from the cloud copy runs the load's link and the
 // hand-over again in full.
 //

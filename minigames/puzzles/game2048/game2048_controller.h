@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "core/saved_int.h"
-#include "minigames/puzzles/game2048/direction.h"
 #include "minigames/puzzles/game2048/game2048_board.h"
 #include "minigames/puzzles/puzzle_game_controller.h"
+#include "platform/engine/direction.h"
 #include "platform/engine/routine.h"
 
 namespace pouty {

@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "minigames/puzzles/game2048/direction.h"
 #include "minigames/puzzles/game2048/game2048_board.h"
 #include "minigames/puzzles/player.h"
+#include "platform/engine/direction.h"
 
 namespace pouty {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "minigames/puzzles/game2048/direction.h"
+#include "platform/engine/direction.h"
 #include "platform/engine/math.h"
 
 namespace pouty {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "minigames/puzzles/game2048/direction.h"
 #include "platform/engine/component.h"
+#include "platform/engine/direction.h"
 #include "platform/engine/math.h"
 
 namespace pouty {
