@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
+#include "core/sound_preferences.h"
 #include "core/relation_level_controller.h"
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
@@ -10,6 +11,7 @@
 #include "minigames/puzzles/sapper/sapper_screen.h"
 #include "minigames/puzzles/sudoku/sudoku_screen.h"
 #include "minigames/puzzles/drench/drench_screen.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/scene.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/character_view.h"
@@ -102,6 +105,8 @@ void StyleNewContentWindow(GUIController* gui) {
   layout->portraitPosition = {0, 260};
   if (auto* img = w->GetComponent<Image>()) img->color = Color::Clear();
   ui_kit::Panel(FillParent(w, "Panel"));
+  // Raised with the HUD it lives in, over the dialogue it interrupts.
+  w->AddComponent<ModalWindow>()->raise = w->parent();
   GameObject* heart = w->CreateChild("Heart");
   RectOf(heart)->Place({0.5f, 1}, {0, 10}, {150, 150}, {0.5f, 0.5f});
   auto* hi = heart->AddComponent<Image>();
@@ -110,7 +115,7 @@ void StyleNewContentWindow(GUIController* gui) {
   hi->raycastTarget = false;
   GameObject* title = w->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -120}, {840, 90});
-  ui_kit::Label(title, "", 62, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
+  ui_kit::Label(title, "", 62, TextAnchor::MiddleCenter, ui_kit::kAccentShadow)->heavy = true;
   GameObject* body = w->CreateChild("Body");
   RectOf(body)->Place({0.5f, 0.5f}, {0, -10}, {800, 200});
   ui_kit::Label(body, "", 46);
@@ -123,9 +128,10 @@ GameObject* BuildSettingsPanel(GameObject* ui) {
   GameObject* panel = ui->CreateChild("Settings", false);
   RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {900, 1000});
   ui_kit::Panel(panel);
+  panel->AddComponent<ModalWindow>();
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -90}, {800, 100});
-  ui_kit::Label(title, "Настройки", "Settings", 64);
+  ui_kit::Label(title, "Настройки", "Settings", 64)->heavy = true;
   GameObject* note = panel->CreateChild("Note");
   RectOf(note)->Place({0.5f, 0.5f}, {0, 40}, {760, 300});
   ui_kit::Label(note, "Здесь скоро появятся звук, музыка и язык.", "Sound, music and language settings are coming here soon.",
@@ -148,6 +154,11 @@ void BuildMainScene(Scene& scene) {
   // The device's language (or the stored choice) from the first frame, so the
   // consent question already speaks it; the start flowchart confirms it.
   Localization::SetActiveLanguage(SetLocalization::WorkOut());
+  // Every button of every screen taps alike, every pop-up whooshes in, at
+  // the player's volume.
+  SoundPreferences::Apply();
+  Button::anyClick = [] { SoundEffects::Play("sounds/tap.wav"); };
+  ModalWindow::anyOpen = [] { SoundEffects::Play("sounds/whoosh.wav", 0.6f); };
 
   GameObject* camObj = main->CreateChild("Camera");
   camObj->tag = "MainCamera";
@@ -181,6 +192,13 @@ void BuildMainScene(Scene& scene) {
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
   hud->SettingsPanel = BuildSettingsPanel(ui);
+  // The gear sits under the heart; in a portrait window that is the curtain
+  // rod's height, so it goes a little lower there.
+  if (GameObject* gear = hud->gameObject()->Find("SettingsButton")) {
+    auto* place = gear->AddComponent<OrientationLayout>();
+    place->landscapePosition = {-40, -170};
+    place->portraitPosition = {-40, -300};
+  }
   HistoryView* history = BuildHistoryView(ui);
   DialogueWindow* dialogue = BuildDialogueWindow(ui, history);
   GameObject* menuObject = main->Find("Story/MenuDialog");
@@ -206,7 +224,11 @@ void BuildMainScene(Scene& scene) {
   // House ads; the dialogue and the choices stay clear of the banner.
   BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
   BuildRewardButton(hud->gameObject());
-  BuildServicesButton(hud->gameObject());
+  // The trophy under the gear, which sits lower in a portrait window.
+  Button* trophy = BuildServicesButton(hud->gameObject());
+  auto* trophyPlace = trophy->gameObject()->AddComponent<OrientationLayout>();
+  trophyPlace->landscapePosition = {-40, -300};
+  trophyPlace->portraitPosition = {-40, -430};
 }
 
 }  // namespace pouty

@@ -18,8 +18,11 @@
 #include "platform/io/durable_file.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr int kFinger = 0;
 
 struct Step {
-  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, Screenshot, Resize, Clock, Quit };
+  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, ExpectActive, ExpectLayout, Screenshot, Resize, Clock, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string what;  // as the failure message names it
@@ -160,6 +163,21 @@ Step Parse(const YAML::Node& item) {
       s.timeout = Settings::Get().scenario_timeout;
     }
     s.what = Cat("expect_text \"", s.target, "\"");
+  } else if (key == "expect_active") {
+    s.kind = Step::Kind::ExpectActive;
+    if (v.IsMap()) {
+      if (!v["path"]) throw std::runtime_error("expect_active wants path:");
+      s.target = v["path"].as<std::string>();
+      s.timeout = Timeout(v);
+    } else {
+      s.target = scalar();
+      s.timeout = Settings::Get().scenario_timeout;
+    }
+    s.what = Cat("expect_active ", s.target);
+  } else if (key == "expect_layout") {
+    s.kind = Step::Kind::ExpectLayout;
+    s.target = scalar();
+    s.what = Cat("expect_layout ", s.target);
   } else if (key == "screenshot") {
     s.kind = Step::Kind::Screenshot;
     s.target = scalar();
@@ -327,6 +345,8 @@ struct ScenarioRunner::Impl {
           aimed = aim.why.empty();
           point = aim.point;
           receiver = aim.receiver;
+          // Like a player, wait out the moment a menu that just opened ignores taps.
+          if (Button* b = settled ? receiver->GetComponent<Button>() : nullptr; b && b->guarded()) settled = false;
           if (!settled) {
             if (TimedOut(s.timeout)) Fail(aimed ? "it kept moving: no two frames put it in one place" : aim.why);
             return;
@@ -467,6 +487,32 @@ struct ScenarioRunner::Impl {
         if (seen) Next();
         else if (TimedOut(s.timeout)) Fail(Cat("no visible text says that within ", ToString(s.timeout), " s"));
         break;
+      }
+      case Step::Kind::ExpectActive: {
+        Engine* e = Engine::Current();
+        GameObject* o = e ? e->scene().Find(s.target) : nullptr;
+        if (o && o->activeInHierarchy()) Next();
+        else if (TimedOut(s.timeout)) Fail(Cat(o ? "it is not active" : "there is no such object", " after ", ToString(s.timeout), " s"));
+        break;
+      }
+      case Step::Kind::ExpectLayout: {
+        Engine* e = Engine::Current();
+        GameObject* o = e ? e->scene().Find(s.target) : nullptr;
+        Renderer* r = Renderer::Current();
+        if (!o || !r) {
+          Fail(o ? "there is no renderer to measure with" : "there is no such object");
+          return;
+        }
+        if (UiSystem* ui = UiSystem::Current()) ui->Layout();
+        auto problems = LayoutCheck::Problems(o, *r);
+        if (problems.empty()) {
+          Next();
+          return;
+        }
+        std::string all = Cat("at ", Screen::width(), "x", Screen::height(), ":");
+        for (size_t i = 0; i < problems.size() && i < 6; ++i) all += "\n  " + problems[i];
+        Fail(all);
+        return;
       }
       case Step::Kind::Screenshot: {
         std::string err = "this run cannot take screenshots";

@@ -15,6 +15,11 @@
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
+//   expect_active: Main/UI/Choices/Box   an object active in the scene, waiting
+//                                   (or {path: ..., timeout: 5}): steps that
+//                                   read the same in every language
+//   expect_layout: Main/UI          nothing under it has text out of its box,
+//                                   overlapping buttons or parts cut off
 //   screenshot: room.png            a file name: goes to <data>/screenshots/
 //   resize: [720, 1280]
 //   clock: "2026-03-10T22:30:00+08:00"   pins the device clock and zone

@@ -58,8 +58,9 @@ Window::~Window() {
 }
 
 bool Window::Open(bool fullscreen, std::string* error) {
-  std::string font = FontLocator::Find(error);
-  if (font.empty()) return false;
+  const FontLocator::Faces fonts = FontLocator::FindFaces(error);
+  if (fonts.regular.empty()) return false;
+  Log::Info(Cat("Fonts: ", fonts.regular, fonts.heavy.empty() ? std::string(" (emboldened for headings)") : Cat(", ", fonts.heavy)));
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -89,7 +90,7 @@ bool Window::Open(bool fullscreen, std::string* error) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Info(Cat("Drawing with SDL renderer '", info.name, "'", vsync_ ? ", vsync" : ", paced by sleeping"));
   }
-  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, font);
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, fonts.regular, fonts.heavy);
   SDL_StopTextInput();
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i)) OpenController(i);

@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/money_text.h"
 #include "core/relation_level_controller.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/settings.h"
@@ -86,7 +87,14 @@ void GUIController::FixedUpdate() {
 void GUIController::OnGUI() {
   if (BalanceText) BalanceText->text = Cat(static_cast<int64_t>(std::trunc(visibleBalance_)), "  ");
   RelationLevelController* rel = Relations();
-  if (!rel) return;
+  // Until the game state has started (the first-start consent runs before
+  // it) the level is not known yet: level 0 and an empty bar, not -1 and full.
+  GameController* started = Game();
+  if (!rel || !started || !started->Started()) {
+    if (RelationsLevel) RelationsLevel->fillAmount = 0;
+    if (RelationsLevelText) RelationsLevelText->text = ToString(0);
+    return;
+  }
   if (RelationsLevel) {
     GameController* game = Game();
     double total = game ? game->TotalBalance() : 0;
@@ -103,6 +111,7 @@ void GUIController::OnGUI() {
 
 void GUIController::SpawnMoney(int delta) {
   bool positive = delta >= 0;
+  if (delta > 0) SoundEffects::Play("sounds/coin.wav");
   std::string text = positive ? Cat("+", delta) : ToString(delta);
   GameObject* holder = MoneyParent ? MoneyParent->gameObject() : gameObject();
   MoneyText* pop = MoneyTemplate ? MoneyTemplate(holder) : BuildMoneyText(holder);
@@ -137,6 +146,7 @@ void GUIController::UpdateRelationLevel(int i) {
   if (FlowchartGUI) FlowchartGUI->SetIntegerVariable("relationLevel", i);
   ExecuteGUIBlock("UpdateRelationsLevel");
   if (NewContentWindow) NewContentWindow->SetActive(true);
+  SoundEffects::Play("sounds/level_up.wav");
 }
 
 // The GUI flowchart's blocks are instant reactions: whatever a block does

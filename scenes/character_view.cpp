@@ -1,5 +1,6 @@
 #include "scenes/character_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -26,6 +27,52 @@ bool CharacterView::ParseMood(const std::string& name, Mood* mood) {
       return true;
     }
   return false;
+}
+
+bool CharacterView::ParsePose(const std::string& name, Pose* pose) {
+  static const struct {
+    const char* name;
+    Pose pose;
+  } kPoseNames[] = {
+      {"neutral", Pose::Neutral}, {"hip", Pose::HandOnHip}, {"wave", Pose::Wave}, {"crossed", Pose::ArmsCrossed}};
+  for (const auto& p : kPoseNames)
+    if (name == p.name) {
+      *pose = p.pose;
+      return true;
+    }
+  return false;
+}
+
+Image* CharacterView::Arm(int i) const {
+  Image* const arms[kArms] = {ArmLeft, ArmRight, ArmLeftHip, ArmRightWave, ArmsCrossed};
+  return arms[i];
+}
+
+// Which arm pictures each pose shows: 0 arm_left, 1 arm_right, 2 the hand on
+// the hip, 3 the wave, 4 both arms crossed.
+bool CharacterView::ShowsArm(Pose pose, int arm) const {
+  switch (pose) {
+    case Pose::Neutral: return arm == 0 || arm == 1;
+    case Pose::HandOnHip: return arm == 2 || arm == 1;
+    case Pose::Wave: return arm == 0 || arm == 3;
+    case Pose::ArmsCrossed: return arm == 4;
+  }
+  return false;
+}
+
+float CharacterView::ArmAlpha(const Image* arm) const {
+  for (int i = 0; i < kArms; ++i)
+    if (arm && Arm(i) == arm) return armAlpha_[i];
+  return 0;
+}
+
+void CharacterView::FadeArms(float dt) {
+  const float step = poseFadeSeconds > 0 ? dt / poseFadeSeconds : 1.f;
+  for (int i = 0; i < kArms; ++i) {
+    const float target = ShowsArm(pose_, i) ? 1.f : 0.f;
+    float& a = armAlpha_[i];
+    a = a < target ? std::min(target, a + step) : std::max(target, a - step);
+  }
 }
 
 void CharacterView::Awake() { Instance = this; }
@@ -70,6 +117,7 @@ void CharacterView::Update() {
     mouth_ = mood_ == Mood::Smile ? 4 : (mood_ == Mood::Pout || mood_ == Mood::Angry) ? 3 : 0;
   }
   breathClock_ += dt;
+  FadeArms(dt);
   Breathe();
   Apply();
 }
@@ -101,9 +149,14 @@ void CharacterView::Apply() {
   for (int i = 0; i < 5; ++i) show(Mouths[i], i == mouth_);
   show(Blush, shy_);
   const Color tint = Room ? Room->CharacterTint() : Color::White();
-  for (Image* part : {HairBack, Legs, Body, ArmLeft, ArmRight, Head, EyesOpen, EyesClosed, BrowsNeutral, BrowsAngry,
-                      Mouths[0], Mouths[1], Mouths[2], Mouths[3], Mouths[4], Blush, HairFront})
+  for (Image* part : {HairBack, Legs, Body, Head, EyesOpen, EyesClosed, BrowsNeutral, BrowsAngry, Mouths[0], Mouths[1],
+                      Mouths[2], Mouths[3], Mouths[4], Blush, HairFront})
     if (part) part->color = tint;
+  for (int i = 0; i < kArms; ++i)
+    if (Image* arm = Arm(i)) {
+      show(arm, armAlpha_[i] > 0);
+      arm->color = tint.WithAlpha(tint.a * armAlpha_[i]);
+    }
 }
 
 CharacterView* BuildCharacter(GameObject* parent) {
@@ -125,6 +178,9 @@ CharacterView* BuildCharacter(GameObject* parent) {
   view->Body = part("body");
   view->ArmLeft = part("arm_left");
   view->ArmRight = part("arm_right");
+  view->ArmLeftHip = part("arm_left_hip");
+  view->ArmRightWave = part("arm_right_wave");
+  view->ArmsCrossed = part("arms_crossed");
   view->Head = part("head");
   view->EyesOpen = part("eyes_open");
   view->EyesClosed = part("eyes_closed");

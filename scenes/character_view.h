@@ -3,7 +3,9 @@
 // life: she blinks every few seconds, breathes (a slow stretch of about half
 // a percent, feet planted), and moves her mouth through the three talking
 // pictures while one of her lines is being typed. The story sets her face
-// (mood, and the shy blush) through the Face command.
+// (mood, and the shy blush) through the Face command, and her pose (arms at
+// her sides, a hand on her hip, a hand raised in a wave, arms crossed)
+// through Pose; one pose's arms fade into the next's over poseFadeSeconds.
 #pragma once
 
 #include <random>
@@ -24,6 +26,8 @@ class CharacterView : public Component {
   static CharacterView* Instance;
 
   enum class Mood { Neutral, Smile, Pout, Angry };
+  enum class Pose { Neutral, HandOnHip, Wave, ArmsCrossed };
+  static constexpr int kPoses = 4;
 
   // Parts, back to front (any may be missing).
   Image* HairBack = nullptr;
@@ -31,6 +35,11 @@ class CharacterView : public Component {
   Image* Body = nullptr;
   Image* ArmLeft = nullptr;
   Image* ArmRight = nullptr;
+  // The posed arms: a hand on the hip (left), a wave (right), both crossed.
+  Image* ArmLeftHip = nullptr;
+  Image* ArmRightWave = nullptr;
+  Image* ArmsCrossed = nullptr;
+  float poseFadeSeconds = 0.25f;
   Image* Head = nullptr;
   Image* EyesOpen = nullptr;
   Image* EyesClosed = nullptr;
@@ -44,6 +53,13 @@ class CharacterView : public Component {
 
   // By name: "neutral", "smile", "pout", "angry"; false for others.
   static bool ParseMood(const std::string& name, Mood* mood);
+  // By name: "neutral", "hip", "wave", "crossed"; false for others.
+  static bool ParsePose(const std::string& name, Pose* pose);
+  void SetPose(Pose pose) { pose_ = pose; }
+  Pose pose() const { return pose_; }
+  // How much of each arm picture shows now (0..1); the arms of the pose set
+  // reach 1 as the change ends, the others 0.
+  float ArmAlpha(const Image* arm) const;
   void SetMood(Mood mood) { mood_ = mood; }
   void SetShy(bool shy) { shy_ = shy; }
   Mood mood() const { return mood_; }
@@ -63,7 +79,13 @@ class CharacterView : public Component {
   void Breathe();
   void Apply();
 
+  static constexpr int kArms = 5;  // arm_left, arm_right, and the posed ones
+  Image* Arm(int i) const;
+  bool ShowsArm(Pose pose, int arm) const;
+  void FadeArms(float dt);
   Mood mood_ = Mood::Neutral;
+  Pose pose_ = Pose::Neutral;
+  float armAlpha_[kArms] = {1, 1, 0, 0, 0};
   bool shy_ = false;
   bool blinking_ = false;
   bool talking_ = false;

@@ -2,9 +2,12 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
+#include "platform/engine/time.h"
+#include "platform/story/dialogue_history.h"
 #include "platform/story/menu_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout_group.h"
@@ -15,13 +18,15 @@ namespace pouty {
 
 MenuDialog* ChoiceWindow::Model() const { return Dialog ? Dialog : MenuDialog::Instance; }
 
+bool ChoiceWindow::Guarded() const { return Time::unscaledTime() - shownAt_ < static_cast<double>(inputGuardSeconds); }
+
 void ChoiceWindow::Choose(int index) {
-  if (MenuDialog* m = Model(); m && m->visible()) m->Choose(index);
+  if (MenuDialog* m = Model(); m && m->visible() && shown_ && !Guarded()) m->Choose(index);
 }
 
 void ChoiceWindow::Update() {
   MenuDialog* m = Model();
-  if (!m || !m->visible()) return;
+  if (!m || !m->visible() || !shown_ || Guarded() || ModalWindow::AnyOpen()) return;
   // Number keys pick among the choices on the page, in the order shown.
   int shown = 0;
   for (int i = 0; i < m->choiceCount(); ++i) {
@@ -39,7 +44,18 @@ void ChoiceWindow::OnGUI() {
   MenuDialog* m = Model();
   const bool on = m && m->visible();
   if (Box && Box->activeSelf() != on) Box->SetActive(on);
+  if (on && !shown_) {
+    shownAt_ = Time::unscaledTime();
+    // The question is the line said just before: the player's own last
+    // choice is not one.
+    const auto& said = DialogueHistory::Get().lines();
+    hasQuestion_ = !said.empty() && said.back().speaker != DialogueHistory::kPlayer;
+    if (hasQuestion_) question_ = said.back();
+  }
+  shown_ = on;
+  if (QuestionBox && QuestionBox->activeSelf() != (on && hasQuestion_)) QuestionBox->SetActive(on && hasQuestion_);
   if (!on) return;
+  if (Question && hasQuestion_) Question->text = question_.Render();
   for (size_t i = 0; i < Buttons.size(); ++i) {
     const int idx = static_cast<int>(i);
     GameObject* modelButton = idx < m->choiceCount() ? m->Button(idx) : nullptr;
@@ -67,9 +83,18 @@ ChoiceWindow* BuildChoiceWindow(GameObject* parent, MenuDialog* dialog, int butt
   layout->controlChildWidth = true;
   layout->fitContent = true;
   w->Box = box;
+  GameObject* question = box->CreateChild("Question", false);
+  RectOf(question)->sizeDelta = {820, 300};
+  ui_kit::Panel(question);
+  GameObject* questionText = question->CreateChild("Text");
+  RectOf(questionText)->Stretch();
+  RectOf(questionText)->SetOffsets({44, 30}, {-44, -30});
+  w->Question = ui_kit::Label(questionText, "", 46, TextAnchor::MiddleLeft);
+  w->QuestionBox = question;
   for (int i = 0; i < buttons; ++i) {
     Button* b = ui_kit::MakeButton(box, "Choice" + std::to_string(i), "", "", [w, i] { w->Choose(i); });
     RectOf(b->gameObject())->sizeDelta = {820, 130};
+    b->inputGuardSeconds = w->inputGuardSeconds;
     b->gameObject()->SetActive(false);
     w->Buttons.push_back(b);
     w->Labels.push_back(b->gameObject()->Find("Label")->GetComponent<Text>());

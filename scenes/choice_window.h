@@ -3,11 +3,15 @@
 // by activating the model's buttons, so a page shows exactly those), the
 // timer bar of a timed choice, and the pager's page controls beside the
 // buttons. A tap on button i chooses choice i; keys 1-9 choose too.
+//
+// The choices ignore taps and keys for inputGuardSeconds after the menu
+// appears, and the line that asked the question stays above them.
 #pragma once
 
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/story/dialogue_line.h"
 
 namespace pouty {
 
@@ -26,6 +30,9 @@ class ChoiceWindow : public Component {
   std::vector<Text*> Labels;
   Image* TimerFill = nullptr;
   MenuStalker* Pager = nullptr;
+  GameObject* QuestionBox = nullptr;
+  Text* Question = nullptr;
+  float inputGuardSeconds = 0.3f;
 
   void Choose(int index);
   void Update() override;
@@ -33,6 +40,11 @@ class ChoiceWindow : public Component {
 
  private:
   MenuDialog* Model() const;
+  bool Guarded() const;
+  bool shown_ = false;
+  bool hasQuestion_ = false;
+  double shownAt_ = 0;
+  DialogueLine question_;
 };
 
 // Under `parent` (a canvas); `dialog` gets a pager whose page controls sit

@@ -26,6 +26,7 @@ GUIController* BuildHud(GameObject* parent) {
   gui->BalanceText->fontSize = 64;
   gui->BalanceText->alignment = TextAnchor::MiddleRight;
   gui->BalanceText->wrap = false;
+  gui->BalanceText->heavy = true;
 
   GameObject* bar = hud->CreateChild("RelationsBar");
   RectOf(bar)->Place({1, 1}, {-40, -40}, {420, 110}, {1, 1});
@@ -42,6 +43,7 @@ GUIController* BuildHud(GameObject* parent) {
   gui->RelationsLevelText->alignment = TextAnchor::MiddleCenter;
   gui->RelationsLevelText->color = Color::White();
   gui->RelationsLevelText->raycastTarget = false;
+  gui->RelationsLevelText->heavy = true;
 
   GameObject* money = hud->CreateChild("MoneyParent");
   gui->MoneyParent = RectOf(money);

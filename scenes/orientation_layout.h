@@ -1,6 +1,10 @@
 // OrientationLayout: places its widget by the shape of the screen, for
 // windows that must look deliberate both ways: in a landscape window a
 // mini-game stands beside Nika instead of over her face.
+//
+// In landscape it can also keep a band either side of the centre clear (her
+// figure): it moves out of that band and shrinks to fit what is left of a
+// narrow window (800x600) rather than running off its edge.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -12,6 +16,12 @@ class OrientationLayout : public Component {
  public:
   Vector2 landscapePosition{};
   Vector2 portraitPosition{};
+  // Zero keeps the widget's own size.
+  Vector2 landscapeSize{};
+  Vector2 portraitSize{};
+  float landscapeScale = 1, portraitScale = 1;
+  float landscapeClearOfCentre = 0;  // canvas units; 0: no band
+  float margin = 30;                 // from the window's edge
 
   void OnGUI() override;
 };

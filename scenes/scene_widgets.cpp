@@ -1,5 +1,7 @@
 #include "scenes/scene_widgets.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/render/picture.h"
 #include "platform/ui/button.h"
@@ -10,28 +12,46 @@
 
 namespace pouty::ui_kit {
 
+namespace {
+// The nine-slice picture of each panel colour; others are drawn flat.
+const char* PanelPicture(Color fill) {
+  if (fill == kCream) return "art/ui/panel.svg";
+  if (fill == kAccent) return "art/ui/button.svg";
+  if (fill == kCreamShadow) return "art/ui/button_secondary.svg";
+  return nullptr;
+}
+}  // namespace
+
 Image* Panel(GameObject* o, Color fill, float radius) {
   RectOf(o);
+  // The object's own Image stays free for hit testing across the whole
+  // panel; the face is a child under everything else on it.
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  GameObject* face = o->CreateChild("Face");
+  RectOf(face)->Stretch();
+  face->SetSiblingIndex(0);
+  auto* fi = face->AddComponent<Image>();
+  fi->raycastTarget = false;
+  if (const char* picture = PanelPicture(fill)) {
+    fi->sprite = Picture::Load(picture);
+    if (fi->sprite) {
+      fi->type = Image::Type::Sliced;
+      return fi;
+    }
+  }
+  // No picture: a flat rounded face with a soft lip below it.
+  fi->color = fill;
+  fi->cornerRadius = radius;
   GameObject* lip = o->CreateChild("Lip");
   RectTransform* lr = RectOf(lip);
   lr->Stretch();
   lr->SetOffsets({0, -10}, {0, -10});
   auto* li = lip->AddComponent<Image>();
-  li->color = fill == kAccent ? kAccentShadow : fill == kCreamShadow ? Color::Hex(0xd3b797) : kCreamShadow;
+  li->color = fill == kAccent ? kAccentShadow : kCreamShadow;
   li->cornerRadius = radius;
   li->raycastTarget = false;
   lip->SetSiblingIndex(0);
-  // The panel's own face is a child drawn over the lip, so the object's
-  // Image stays free for hit testing across the whole panel.
-  auto* hit = o->AddComponent<Image>();
-  hit->color = Color::Clear();
-  GameObject* face = o->CreateChild("Face");
-  RectOf(face)->Stretch();
-  auto* fi = face->AddComponent<Image>();
-  fi->color = fill;
-  fi->cornerRadius = radius;
-  fi->raycastTarget = false;
-  face->SetSiblingIndex(1);
   return fi;
 }
 
@@ -43,6 +63,9 @@ Text* Label(GameObject* o, const std::string& text, int size, TextAnchor align, 
   t->alignment = align;
   t->color = color;
   t->raycastTarget = false;
+  // Every label shrinks before it spills: Russian runs a quarter longer.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = std::max(1, size * 3 / 5);
   return t;
 }
 
@@ -90,6 +113,8 @@ Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect,
   image->sprite = Picture::Load(path);
   image->preserveAspect = preserveAspect;
   image->raycastTarget = taps;
+  // A picture with nine-slice insets stretches by them.
+  if (image->sprite && image->sprite->border.any()) image->type = Image::Type::Sliced;
   return image;
 }
 
@@ -98,7 +123,8 @@ Image* ProgressBar(GameObject* bar, bool taps) {
   GameObject* fill = bar->CreateChild("Fill");
   RectOf(fill)->Stretch();
   Image* image = PictureImage(fill, "art/ui/bar_fill.svg", false, taps);
-  image->type = Image::Type::Filled;
+  // Sliced, so the fill keeps its rounded end at any amount.
+  image->type = Image::Type::Sliced;
   image->fillAmount = 0;
   return image;
 }

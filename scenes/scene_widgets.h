@@ -1,6 +1,6 @@
 // Small builders for the main scene's windows, so every screen shares one
 // look: cream rounded panels, dark text, accent buttons with white text,
-// quiet secondary buttons. Sizes are canvas units of the 1080 x 1920
+// quiet secondary buttons, all nine-slice pictures from content/art/ui. Sizes are canvas units of the 1080 x 1920
 // reference; tap targets stay at least 96 units tall.
 #pragma once
 
@@ -25,7 +25,8 @@ inline constexpr Color kCream = Color::Hex(0xfff6ec);
 inline constexpr Color kCreamShadow = Color::Hex(0xf0dcc6);
 inline constexpr Color kInk = Color::Hex(0x3b2624);
 
-// A rounded flat panel with a soft lip below it.
+// A rounded panel: the nine-slice picture of its colour (cream panel,
+// accent or quiet button), or a flat face with a soft lip for other colours.
 Image* Panel(GameObject* o, Color fill = kCream, float radius = 44);
 // A text filling its object; `ru` and `en` make it follow the language.
 Text* Label(GameObject* o, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter,
@@ -43,6 +44,8 @@ Button* IconButton(GameObject* parent, const std::string& name, const std::strin
 Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect = false, bool taps = true);
 // A progress bar on `bar`: its back picture and a "Fill" child stretched
 // over it, filled from the left and empty at first. Returns the fill.
+// (Pictures with nine-slice insets are drawn sliced, here and in
+// PictureImage.)
 Image* ProgressBar(GameObject* bar, bool taps = true);
 
 }  // namespace ui_kit

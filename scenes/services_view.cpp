@@ -8,6 +8,7 @@
 #include "platform/story/localization.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/localized_label.h"
@@ -76,10 +77,14 @@ ServicesView* BuildServicesView(GameObject* parent, NativeServicesHost* host) {
   GameObject* panel = root->CreateChild("Panel", false);
   RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {960, 1500});
   ui_kit::Panel(panel);
+  auto* modal = panel->AddComponent<ModalWindow>();
+  modal->raise = root;
+  modal->onClose = [view] { view->Close(); };
   view->Panel = panel;
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -80}, {860, 100});
   view->Title = ui_kit::Label(title, "", 60);
+  view->Title->heavy = true;
   GameObject* empty = panel->CreateChild("Empty");
   RectOf(empty)->Place({0.5f, 1}, {0, -220}, {860, 80});
   view->Rows = ui_kit::Label(empty, "", 44);

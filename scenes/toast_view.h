@@ -1,6 +1,7 @@
-// ToastView: the native services' toasts (sign-in, cloud quota, ...) drawn at
-// the top of the screen while the queue shows one, fading in and out over
-// its last moments.
+// ToastView: the native services' toasts (sign-in, cloud quota, ...) drawn
+// near the top of the screen, clear of Nika's face, while the queue shows
+// one, fading out over its last moments. The box fits its text, wrapping it
+// past maxWidth.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -18,8 +19,13 @@ class ToastView : public Component {
   ToastQueue* Queue = nullptr;  // set directly, or taken from Host's desktop backend
   GameObject* Box = nullptr;
   Text* Label = nullptr;
+  float maxWidth = 760;  // canvas units; longer texts wrap
+  static constexpr float kPadding = 40;
 
   void OnGUI() override;
+
+ private:
+  void Fit();
 };
 
 ToastView* BuildToastView(GameObject* parent, NativeServicesHost* host);

@@ -9,6 +9,7 @@
 #include "story/face_command.h"
 #include "story/load_game_variable.h"
 #include "story/open_menu_page.h"
+#include "story/pose_command.h"
 #include "story/quit_game.h"
 #include "story/run_block.h"
 #include "story/save_game_variable.h"
@@ -50,6 +51,7 @@ void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<RunBlock>(
       {"RunBlock", "Flow", "Run Block", "Starts a block of another flowchart and goes on at once", {}, {}});
   Flowchart::RegisterCommand<FaceCommand>({"Face", "Narrative", "Face", "Sets Nika's mood and blush", {}, {}});
+  Flowchart::RegisterCommand<PoseCommand>({"Pose", "Narrative", "Pose", "Sets Nika's pose", {}, {}});
   Flowchart::RegisterCommand<SetLineText>(
       {"SetLineText", "UI", "Set Line Text", "Writes a translated line into a text widget", {}, {}});
   Flowchart::RegisterCommand<CopyVariable>(

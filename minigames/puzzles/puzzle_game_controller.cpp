@@ -3,6 +3,7 @@
 #include "core/relation_level_controller.h"
 #include "minigames/puzzles/reward_table.h"
 #include "persistence/save_controller.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
@@ -32,6 +33,7 @@ void PuzzleGameController::End() {
   ended_ = true;
   gameStarted = false;
   OnEnd();
+  SoundEffects::Play(OutcomeBlock() == Lose ? "sounds/lose.wav" : "sounds/win.wav");
   RunOutcome(OutcomeBlock(), Reward(CurrentRelationLevel()));
   Close(true);
 }
@@ -47,6 +49,7 @@ void PuzzleGameController::Close(bool hasWinner) {
   if (!hasWinner) {
     ended_ = true;  // a give-up ends the round: no End may follow it
     OnSurrender();
+    SoundEffects::Play("sounds/lose.wav");
     RunOutcome(Surrendered, RewardTable::SURRENDER_REWARD);
   }
   gameStarted = false;

@@ -10,6 +10,7 @@ MusicPlayer& MusicPlayer::Get() { return g_player ? *g_player : g_null; }
 void MusicPlayer::Install(MusicPlayer* p) { g_player = p; }
 
 void NullMusicPlayer::PlayMusic(const std::string& clip, bool, float fade) {
+  if (!clip.empty() && clip == clip_) return;
   calls_.push_back({"play", clip, 0, fade});
   clip_ = clip;
 }

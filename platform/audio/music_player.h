@@ -15,7 +15,10 @@ namespace pouty {
 class MusicPlayer {
  public:
   virtual ~MusicPlayer() = default;
-  // Plays `clip` from its start, looping, fading in over `fadeSeconds`.
+  // Plays `clip` from its start, looping, fading in over `fadeSeconds`. The
+  // clip already playing keeps playing (a scene that asks for its music
+  // again does not restart it); another one fades the current tune out over
+  // the first half of the fade and the new one in over the second.
   virtual void PlayMusic(const std::string& clip, bool loop, float fadeSeconds) = 0;
   virtual void StopMusic(float fadeSeconds) = 0;
   // Moves the volume to `volume` over `fadeSeconds` (0: at once).

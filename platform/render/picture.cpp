@@ -1,5 +1,7 @@
 #include "platform/render/picture.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -136,6 +138,69 @@ PictureRef Picture::FromBytes(std::vector<uint8_t> bytes, std::string name) {
   return p;
 }
 
+std::map<std::string, PictureBorder> Picture::ReadBorderTable(const std::filesystem::path& file,
+                                                               std::vector<std::string>* errors) {
+  std::map<std::string, PictureBorder> out;
+  auto fail = [&](const std::string& e) {
+    if (errors) errors->push_back(Cat(file.string(), ": ", e));
+  };
+  std::string err;
+  auto text = ReadWholeFileCapped(file, 64 * 1024, &err);
+  if (!text) {
+    fail(err);
+    return out;
+  }
+  YAML::Node root;
+  try {
+    root = YAML::Load(std::string(text->begin(), text->end()));
+  } catch (const YAML::Exception& e) {
+    fail(Cat("not valid YAML: ", e.what()));
+    return out;
+  }
+  if (!root.IsMap()) {
+    if (!root.IsNull()) fail("expected a map of picture: [left, top, right, bottom]");
+    return out;
+  }
+  for (const auto& kv : root) {
+    const int line = kv.first.Mark().line + 1;
+    const std::string name = kv.first.as<std::string>("");
+    const YAML::Node& v = kv.second;
+    PictureBorder b;
+    bool ok = v.IsSequence() && v.size() == 4;
+    float f[4] = {};
+    for (size_t i = 0; ok && i < 4; ++i) {
+      try {
+        f[i] = v[i].as<float>();
+      } catch (const YAML::Exception&) {
+        ok = false;
+      }
+      ok = ok && f[i] >= 0 && f[i] <= 4096;
+    }
+    if (!ok || name.empty()) {
+      fail(Cat("line ", line, ": '", name, "' wants [left, top, right, bottom], each 0..4096"));
+      continue;
+    }
+    b = {f[0], f[1], f[2], f[3]};
+    out[name] = b;
+  }
+  return out;
+}
+
+namespace {
+// The shipped insets, read once from content/art with the first picture.
+const std::map<std::string, PictureBorder>& Borders() {
+  static const std::map<std::string, PictureBorder> table = [] {
+    std::vector<std::string> errors;
+    std::filesystem::path file = Paths::ContentDir() / "art" / "slices.yaml";
+    std::map<std::string, PictureBorder> t;
+    if (std::filesystem::exists(file)) t = Picture::ReadBorderTable(file, &errors);
+    for (const auto& e : errors) Log::Error(e);
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
 namespace {
 Picture::DecodeCheck& DecodeChecker() {
   static Picture::DecodeCheck check;
@@ -174,6 +239,8 @@ PictureRef Picture::Load(const std::string& path) {
     return nullptr;
   }
   PictureRef p = FromBytes(std::vector<uint8_t>(data->begin(), data->end()), path);
+  if (p && path.rfind("art/", 0) == 0)
+    if (auto b = Borders().find(path.substr(4)); b != Borders().end()) p->border = b->second;
   if (p) cache[path] = p;
   return p;
 }

@@ -6,11 +6,17 @@
 //
 // The natural size is read from the file's header (PNG, JPEG, SVG) without
 // decoding, so layout (preserve aspect) works headless too.
+//
+// Pictures that stretch (panels, buttons, bars) have nine-slice insets, in
+// pixels of their own size, from the table content/art/slices.yaml
+// ("ui/panel.svg: [left, top, right, bottom]"), read with the first picture
+// loaded: corners keep their shape, edges stretch one way, the middle both.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +25,19 @@ namespace pouty {
 
 enum class PictureFormat { Unknown, Png, Jpeg, Svg };
 
+struct PictureBorder {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+  bool operator==(const PictureBorder&) const = default;
+};
+
 class Picture : public std::enable_shared_from_this<Picture> {
  public:
+  // Reads an insets table (see above). Entries are keyed by their path under
+  // the table's folder; errors name the line and leave that entry out.
+  static std::map<std::string, PictureBorder> ReadBorderTable(const std::filesystem::path& file,
+                                                             std::vector<std::string>* errors);
+
   // A content path, relative to Paths::ContentDir() (absolute paths are taken
   // as they are). nullptr, with a logged error, when it cannot be read.
   static std::shared_ptr<Picture> Load(const std::string& path);
@@ -48,6 +65,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   bool vector() const { return format_ == PictureFormat::Svg; }
   // World size of one picture pixel is 1 / pixelsPerUnit.
   float pixelsPerUnit = 100.f;
+  // Nine-slice insets (none for most pictures).
+  PictureBorder border;
   // The encoded file, kept for the backend to decode.
   const std::vector<uint8_t>& bytes() const { return bytes_; }
 

@@ -37,6 +37,9 @@ struct DrawOptions {
   RectF source{0, 0, 1, 1};  // part of the picture, in 0..1 of its size (bottom-left origin)
   bool flipX = false, flipY = false;
   float rotation = 0;        // degrees counter-clockwise about the rectangle's centre
+  // Pixels to rasterise the whole (vector) picture at; 0 x 0: dst over
+  // source. The nine parts of a sliced picture share one rasterisation.
+  Vector2 rasterSize{0, 0};
   bool operator==(const DrawOptions&) const = default;
 };
 

@@ -8,7 +8,9 @@
 //
 // Text is drawn one line at a time; TextLayout (text_layout.h) wraps and
 // aligns with the backend's own metrics, so headless layout and the window
-// agree on where lines break as far as the metrics do.
+// agree on where lines break as far as the metrics do. A pixel size with
+// kHeavy added asks for the heavier face (headings and numbers); every text
+// call and cache keys on the size, so the weight travels with it.
 #pragma once
 
 #include <string>
@@ -22,6 +24,10 @@ namespace pouty {
 
 class Renderer {
  public:
+  static constexpr int kHeavy = 1 << 16;
+  static constexpr int PixelsOf(int size) { return size & (kHeavy - 1); }
+  static constexpr bool IsHeavy(int size) { return (size & kHeavy) != 0; }
+
   virtual ~Renderer() = default;
 
   virtual void BeginFrame(Color clear) = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
 namespace pouty {
 
 size_t TextLayout::CharLength(std::string_view s, size_t i) {
@@ -77,6 +79,79 @@ std::vector<TextLine> TextLayout::Place(Renderer& r, std::string_view text, int 
     lines.push_back(std::move(l));
   }
   return lines;
+}
+
+}  // namespace pouty
+
+namespace pouty {
+
+bool TextLayout::Fits(Renderer& r, std::string_view text, int size, const RectF& box, bool wrap, float lineSpacing) {
+  if (size <= 0) return true;
+  auto rows = Wrap(r, text, size, wrap ? box.w : 0);
+  // Rows are spaced by the line height; the last one needs only its own height.
+  float lh = r.LineHeight(size);
+  float h = lh * lineSpacing * static_cast<float>(rows.size() - 1) + lh;
+  if (h > box.h + 0.5f) return false;
+  for (const auto& row : rows)
+    if (r.MeasureText(row, size) > box.w + 0.5f) return false;
+  return true;
+}
+
+int TextLayout::FitSize(Renderer& r, std::string_view text, int maxSize, int minSize, const RectF& box, bool wrap,
+                        float lineSpacing) {
+  minSize = std::max(1, std::min(minSize, maxSize));
+  if (Fits(r, text, maxSize, box, wrap, lineSpacing)) return maxSize;
+  // Fitting only gets easier as the size falls, so halve the range.
+  int lo = minSize, hi = maxSize - 1;
+  int best = minSize;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    if (Fits(r, text, mid, box, wrap, lineSpacing)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+std::vector<std::pair<size_t, size_t>> TextLayout::Pages(Renderer& r, std::string_view text, int size,
+                                                         const RectF& box, float lineSpacing) {
+  std::vector<std::pair<size_t, size_t>> pages;
+  auto isBreak = [](char c) { return c == ' ' || c == '\n'; };
+  size_t begin = 0;
+  while (begin < text.size()) {
+    while (begin < text.size() && isBreak(text[begin])) ++begin;
+    if (begin >= text.size()) break;
+    if (Fits(r, text.substr(begin), size, box, true, lineSpacing)) {
+      pages.emplace_back(begin, text.size());
+      break;
+    }
+    // The longest run of whole words that fits; a single word too long for
+    // a page is cut between characters.
+    size_t end = begin, i = begin;
+    while (i < text.size()) {
+      size_t next = i;
+      while (next < text.size() && isBreak(text[next])) ++next;
+      while (next < text.size() && !isBreak(text[next])) next += CharLength(text, next);
+      if (!Fits(r, text.substr(begin, next - begin), size, box, true, lineSpacing)) break;
+      end = next;
+      i = next;
+    }
+    if (end == begin) {
+      end = begin + CharLength(text, begin);
+      while (end < text.size() && !isBreak(text[end])) {
+        size_t n = CharLength(text, end);
+        if (!Fits(r, text.substr(begin, end + n - begin), size, box, true, lineSpacing)) break;
+        end += n;
+      }
+    }
+    pages.emplace_back(begin, end);
+    begin = end;
+  }
+  if (pages.empty()) pages.emplace_back(0, text.size());
+  return pages;
 }
 
 }  // namespace pouty

@@ -21,6 +21,8 @@ class DialogueHistory {
   static constexpr size_t kCapacity = 200;
   static constexpr size_t kSeenCapacity = 2000;
   static constexpr std::string_view kSeenPreference = "story_seen_lines";
+  // The speaker of the player's own choices, recorded as they are made.
+  static constexpr const char* kPlayer = "you";
 
   static DialogueHistory& Get();
 

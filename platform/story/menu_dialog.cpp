@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
+#include "platform/story/dialogue_history.h"
 #include "platform/story/localization.h"
 
 namespace pouty {
@@ -63,6 +64,10 @@ void MenuDialog::Hide() {
 void MenuDialog::Choose(int index) {
   if (chosen_ >= 0 || index < 0 || index >= static_cast<int>(choices_.size()) || !group_->activeSelf()) return;
   chosen_ = index;
+  // The backlog reads as a conversation: what the player answered too.
+  DialogueLine said = choices_[static_cast<size_t>(index)];
+  said.speaker = DialogueHistory::kPlayer;
+  DialogueHistory::Get().Add(std::move(said));
   Hide();
 }
 

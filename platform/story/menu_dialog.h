@@ -5,6 +5,7 @@
 // activates exactly the buttons in use (a pager that shows them a page at a
 // time relies on that); "MenuTimer" is active only for a timed choice.
 // A front end draws ButtonText(i) on Button(i) and calls Choose(i) on a tap.
+// The choice made goes into the dialogue history as the player's line.
 //
 // The menu command shows its choices here and waits for one. One dialog per
 // scene (static Instance, set in Awake).

@@ -8,6 +8,7 @@
 
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
+#include "platform/story/dialogue_line.h"
 #include "platform/story/story_loader.h"
 
 namespace pouty {
@@ -136,6 +137,9 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
         diag.Error(line.where, Cat("this line has no id (pouty --tag-lines adds one): \"", line.text, "\""));
         continue;
       }
+      if (CodePointCount(line.text) > kMaxLineLength)
+        diag.Error(line.where, Cat("line '", line.id, "' is ", CodePointCount(line.text), " characters long; keep it to ",
+                                   kMaxLineLength, " so it fits the dialogue window"));
       auto [it, fresh] = byId.emplace(line.id, &line);
       if (!fresh) diag.Error(line.where, Cat("line id '", line.id, "' is already used at ", it->second->where.ToString()));
     }
@@ -152,10 +156,14 @@ bool CheckStoryContent(const std::filesystem::path& contentDir, Diagnostics& dia
           diag.Error(e->second.where, Cat("the ", t.language, " translation of line '", line.id,
                                           "' is stale: its source text changed (new hash ", SourceHash(line.text), ")"));
       }
-    // The lines of a file that did not parse are unknown, not gone.
-    if (c.unreadable.empty())
-      for (auto& [id, entry] : t.entries)
-        if (!byId.count(id)) diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
+    for (auto& [id, entry] : t.entries) {
+      if (CodePointCount(entry.text) > kMaxLineLength)
+        diag.Error(entry.where, Cat("the ", t.language, " translation of line '", id, "' is ", CodePointCount(entry.text),
+                                    " characters long; keep it to ", kMaxLineLength, " so it fits the dialogue window"));
+      // The lines of a file that did not parse are unknown, not gone.
+      if (c.unreadable.empty() && !byId.count(id))
+        diag.Warning(entry.where, Cat("translation of a line no flowchart has: '", id, "'"));
+    }
   }
   for (auto& [name, check] : AddedChecks()) check(c, contentDir, diag);
   return diag.errorCount() == before;

@@ -3,7 +3,8 @@
 // `pouty --tag-lines` and `pouty --export-strings LANG`:
 // - CheckStoryContent: every authoring error of every flowchart, hand-overs
 //   (RunBlock) to flowcharts or blocks that do not exist, lines without an
-//   id or with one used twice, and per string table the lines whose
+//   id or with one used twice, lines (in any language) longer than
+//   kMaxLineLength characters, and per string table the lines whose
 //   translation is missing or stale. A file that does not parse gives its
 //   one error: what it would have defined is not guessed at.
 // - TagLines: gives every say text and menu choice without an id a new one
@@ -40,6 +41,10 @@ struct StoryContent {
 };
 StoryContent LoadStoryContent(const std::filesystem::path& contentDir, Diagnostics& diag,
                               const CommandRegistry& registry = CommandRegistry::Global());
+
+// The longest line, in characters, that still fits the dialogue window in
+// two lines on a phone held upright.
+inline constexpr size_t kMaxLineLength = 120;
 
 // Checks of the game's own that also run over the loaded content (ids the
 // story names that a catalogue of the game must hold, say). Added once,

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/game_object.h"
 #include "platform/render/renderer.h"
@@ -23,10 +24,52 @@ RectF Image::DrawRect() {
   return r;
 }
 
+void Image::DrawSliced(Renderer& r, RectF dst, Color c) {
+  const PictureBorder& b = sprite->border;
+  const float pw = static_cast<float>(sprite->width()), ph = static_cast<float>(sprite->height());
+  if (!b.any() || pw <= 0 || ph <= 0) {
+    r.DrawPicture(*sprite, dst, c);
+    return;
+  }
+  // Screen pixels per picture pixel, reduced when the corners would overlap.
+  float s = std::fabs(rectTransform()->ScreenScale().y) * pixelsPerUnitMultiplier;
+  if (b.left + b.right > 0) s = std::min(s, dst.w / (b.left + b.right));
+  if (b.top + b.bottom > 0) s = std::min(s, dst.h / (b.top + b.bottom));
+  if (s <= 0) return;
+  const float xs[4] = {dst.x, dst.x + b.left * s, dst.xMax() - b.right * s, dst.xMax()};
+  const float ys[4] = {dst.y, dst.y + b.bottom * s, dst.yMax() - b.top * s, dst.yMax()};
+  const float us[4] = {0, b.left / pw, 1 - b.right / pw, 1};
+  const float vs[4] = {0, b.bottom / ph, 1 - b.top / ph, 1};
+  DrawOptions o;
+  o.rasterSize = {pw * s, ph * s};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      RectF part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      o.source = {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+      if (part.w <= 0.01f || part.h <= 0.01f || o.source.w <= 0 || o.source.h <= 0) continue;
+      r.DrawPicture(*sprite, part, c, o);
+    }
+}
+
 void Image::Draw(Renderer& r) {
   RectF dst = DrawRect();
   Color c = drawColor();
   if (dst.empty() || c.a <= 0) return;
+  if (type == Type::Sliced && sprite) {
+    const float f = Mathf::Clamp01(fillAmount);
+    if (f <= 0) return;
+    if (f < 1) {
+      if (fillMethod == FillMethod::Horizontal) {
+        const float w = dst.w * f;
+        dst = {fillOrigin == 0 ? dst.x : dst.xMax() - w, dst.y, w, dst.h};
+      } else {
+        const float h = dst.h * f;
+        dst = {dst.x, fillOrigin == 0 ? dst.y : dst.yMax() - h, dst.w, h};
+      }
+    }
+    DrawSliced(r, dst, c);
+    return;
+  }
   DrawOptions o;
   if (type == Type::Filled) {
     float f = Mathf::Clamp01(fillAmount);

@@ -65,6 +65,28 @@ float ScrollRect::verticalNormalizedPosition() {
   return Mathf::Clamp01((v.y - c.y) / (c.h - v.h));
 }
 
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+  if (!content) return;
+  RectF c = content->ScreenRect(), vr = View()->ScreenRect();
+  const float scale = content->ScreenScale().y;
+  if (c.h <= vr.h || scale == 0) return;
+  // The content's bottom sits v of the overflow below the viewport's bottom.
+  const float wantY = vr.y - Mathf::Clamp01(v) * (c.h - vr.h);
+  Vector2 p = content->anchoredPosition();
+  p.y += (wantY - c.y) / scale;
+  content->SetAnchoredPosition(p);
+  Clamp();
+}
+
+void ScrollRect::ScrollBy(float units) {
+  if (!content) return;
+  Vector2 p = content->anchoredPosition();
+  if (vertical) p.y += units;
+  else if (horizontal) p.x -= units;
+  content->SetAnchoredPosition(p);
+  Clamp();
+}
+
 float ScrollRect::horizontalNormalizedPosition() {
   if (!content) return 0;
   RectF c = content->ScreenRect(), v = View()->ScreenRect();

@@ -22,6 +22,10 @@ class ScrollRect : public Component, public PointerReceiver {
   // Vertical: 1 with the top shown, 0 with the bottom; horizontal: 0 at the left end.
   float verticalNormalizedPosition();
   float horizontalNormalizedPosition();
+  // Moves the content so that verticalNormalizedPosition() reads `v` (0: the bottom shown).
+  void SetVerticalNormalizedPosition(float v);
+  // Moves the content by `units` canvas units (positive: towards its end, down).
+  void ScrollBy(float units);
 
   bool receivesPress() const override { return false; }
   bool receivesDrag() const override { return true; }

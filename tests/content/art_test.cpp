@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/render/picture.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +149,8 @@ TEST_F(ArtSet, PuppetPartsShareOneCanvas) {
   ASSERT_TRUE(preview) << IMG_GetError();
   for (const char* part : {"hair_back", "legs", "body", "arm_left", "arm_right", "head", "eyes_open",
                            "eyes_closed", "brows_neutral", "brows_angry", "mouth_closed", "mouth_half",
-                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front"})
+                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front", "arm_left_hip",
+                           "arm_right_wave", "arms_crossed"})
     EXPECT_TRUE(fs::exists(ArtDir() / "nika" / (std::string(part) + ".svg"))) << part << " is missing";
   for (const auto& p : SvgFiles(ArtDir() / "nika")) {
     Surface s = Decode(p);
@@ -169,6 +173,48 @@ TEST_F(ArtSet, FullScreenPicturesAreFullHdAndOpaque) {
     EXPECT_EQ(s->h, 1080) << p;
     AlphaCount c = CountAlpha(s.get());
     EXPECT_EQ(c.opaque, c.total) << p;
+  }
+}
+
+// A nine-slice picture stretches only between its insets, so everything
+// there must read the same along the stretch: each row of the middle band
+// (between left and right insets) is one colour across it, each column of
+// the middle band (between top and bottom insets) one colour down it. A
+// rounded corner or a decoration reaching past an inset would be smeared.
+TEST_F(ArtSet, NineSliceInsetsCoverEverythingThatMustNotStretch) {
+  std::vector<std::string> errors;
+  auto table = pouty::Picture::ReadBorderTable(ArtDir() / "slices.yaml", &errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(table.count("ui/panel.svg") && table.count("ui/button.svg") && table.count("ui/bar_fill.svg"))
+      << "the panel, button and bar pictures stretch";
+  auto pixel = [](SDL_Surface* s, int x, int y) {
+    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return std::array<int, 4>{px[0], px[1], px[2], px[3]};
+  };
+  auto same = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    for (int i = 0; i < 4; ++i)
+      if (std::abs(a[i] - b[i]) > 10) return false;
+    return true;
+  };
+  for (const auto& [name, b] : table) {
+    SCOPED_TRACE(name);
+    Surface s = Decode(ArtDir() / name);
+    ASSERT_TRUE(s) << IMG_GetError();
+    const int l = static_cast<int>(b.left), r = s->w - static_cast<int>(b.right);
+    const int t = static_cast<int>(b.top), bot = s->h - static_cast<int>(b.bottom);
+    ASSERT_LT(l, r) << "the left and right insets leave no middle";
+    ASSERT_LT(t, bot) << "the top and bottom insets leave no middle";
+    SDL_LockSurface(s.get());
+    int smeared = 0;
+    for (int y = 0; y < s->h && smeared < 3; ++y)
+      for (int x = l + 1; x < r && smeared < 3; ++x)
+        if (!same(pixel(s.get(), x, y), pixel(s.get(), l, y)))
+          ADD_FAILURE() << "row " << y << " changes at x " << x << " inside the insets", ++smeared;
+    for (int x = 0; x < s->w && smeared < 3; ++x)
+      for (int y = t + 1; y < bot && smeared < 3; ++y)
+        if (!same(pixel(s.get(), x, y), pixel(s.get(), x, t)))
+          ADD_FAILURE() << "column " << x << " changes at y " << y << " inside the insets", ++smeared;
+    SDL_UnlockSurface(s.get());
   }
 }
 

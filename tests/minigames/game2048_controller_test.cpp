@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "minigames/puzzles/game2048/game2048_rules.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
 #include "minigames/puzzles/game2048/game2048_tile.h"
 #include "minigames/puzzles/game2048/swiper.h"
+#include "platform/audio/null/null_mixer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -260,6 +265,49 @@ TEST_F(Game2048ControllerTest, KeysAndTouchesSwipe) {
     EXPECT_EQ(seen.size(), dx > 21 ? 1u : 0u) << dx;
   }
   EXPECT_EQ(seen, std::vector<Direction>{Direction::Right});
+}
+
+// What the player hears, on the null mixer: a merge, not a plain slide, and
+// the stinger of the outcome.
+TEST_F(Game2048ControllerTest, MergesAndTheOutcomeSound) {
+  NullMixer mixer;
+  AudioMixer::Install(&mixer);
+  auto played = [&] {
+    std::vector<std::string> clips;
+    for (const auto& c : mixer.calls())
+      if (c.what == "play") clips.push_back(c.clip);
+    mixer.Clear();
+    return clips;
+  };
+  Open();
+  game->Arrange(Game2048Board::FromRows({{2, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  game->OnSwipe(Direction::Right);
+  Settle();
+  EXPECT_EQ(played(), std::vector<std::string>{});
+  game->Arrange(Game2048Board::FromRows({{32, 32, 8, 16}, {2, 4, 2, 32}, {4, 2, 4, 2}, {2, 4, 2, 4}}));
+  game->OnSwipe(Direction::Left);
+  Settle();
+  EXPECT_EQ(played(), (std::vector<std::string>{"sounds/merge.wav", "sounds/lose.wav"}));
+  AudioMixer::Install(nullptr);
+}
+
+// Tiles read by value: every power of two has its own number colour, and
+// each stays readable (3:1, large text) on its own tile's blend.
+TEST(Game2048TileLook, EachValueHasItsOwnReadableNumberColour) {
+  auto luminance = [](Color c) {
+    auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+  };
+  const Game2048Tile defaults;
+  std::vector<Color> seen;
+  for (int n = 2; n <= 2048; n *= 2) {
+    const Color ink = Game2048Tile::NumberColor(n);
+    const Color back = Game2048Tile::ColorFor(n, defaults.StartColor, defaults.TargetColor);
+    float a = luminance(ink), b = luminance(back);
+    EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 3.f) << n;
+    for (const Color& other : seen) EXPECT_FALSE(other == ink) << n << " shares its colour";
+    seen.push_back(ink);
+  }
 }
 
 }  // namespace

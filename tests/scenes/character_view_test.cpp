@@ -1,8 +1,10 @@
 // Nika's puppet while she stands idle, drawn through the null renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -10,6 +12,7 @@
 #include "platform/render/null/null_renderer.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/character_view.h"
@@ -59,6 +62,48 @@ TEST(CharacterViewTest, BreathingMovesHerTopInWholePixelsAndLeavesMostFramesUnch
   for (float h : heights) EXPECT_NEAR(h - lowest, std::round(h - lowest), 1e-3) << h;
   EXPECT_LT(changed, frames / 10);
   Renderer::Install(nullptr);
+}
+
+// A pose is a set of arm pictures; a change fades the old arms out and the
+// new ones in, never leaving her armless or with both sets whole.
+TEST(CharacterViewTest, PosesFadeFromOneSetOfArmsToTheNext) {
+  Engine engine;
+  GameObject* canvas = engine.scene().Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  CharacterView* view = BuildCharacter(canvas);
+  engine.Step(1.0 / 60);
+  using Pose = CharacterView::Pose;
+  struct Case {
+    const char* name;
+    Pose pose;
+    std::vector<Image*> arms;  // whole once the change is over; the others gone
+  } cases[] = {
+      {"hip", Pose::HandOnHip, {view->ArmLeftHip, view->ArmRight}},
+      {"wave", Pose::Wave, {view->ArmLeft, view->ArmRightWave}},
+      {"crossed", Pose::ArmsCrossed, {view->ArmsCrossed}},
+      {"neutral", Pose::Neutral, {view->ArmLeft, view->ArmRight}},
+  };
+  const std::vector<Image*> all = {view->ArmLeft, view->ArmRight, view->ArmLeftHip, view->ArmRightWave,
+                                   view->ArmsCrossed};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pose parsed;
+    ASSERT_TRUE(CharacterView::ParsePose(c.name, &parsed));
+    EXPECT_EQ(parsed, c.pose);
+    view->SetPose(c.pose);
+    engine.Step(view->poseFadeSeconds / 2);
+    float shown = 0;
+    for (Image* a : all) shown += view->ArmAlpha(a);
+    EXPECT_GT(shown, 0.5f) << "halfway: the arms are still there";
+    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
+    for (Image* a : all) {
+      const bool wanted = std::find(c.arms.begin(), c.arms.end(), a) != c.arms.end();
+      EXPECT_FLOAT_EQ(view->ArmAlpha(a), wanted ? 1.f : 0.f) << a->gameObject()->name;
+      EXPECT_EQ(a->gameObject()->activeSelf(), wanted) << a->gameObject()->name;
+    }
+  }
+  Pose unused;
+  EXPECT_FALSE(CharacterView::ParsePose("cartwheel", &unused));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "minigames/puzzles/game2048/game2048_tile.h"
 #include "minigames/puzzles/game2048/swiper.h"
 #include "minigames/puzzles/reward_table.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
@@ -213,6 +214,7 @@ Routine Game2048Controller::Move(Direction d) {
     co_return;
   }
   board_ = result.board;
+  if (!result.merges.empty()) SoundEffects::Play("sounds/merge.wav");
   if (score_) score_->Change(static_cast<float>(result.scoreAdded));
   // Merge pass: the partner shows its new number after the slides.
   for (const Game2048Merge& m : result.merges) {

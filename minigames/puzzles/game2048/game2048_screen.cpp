@@ -45,6 +45,7 @@ Text* Stat(GameObject* parent, const char* name, float x, const char* ru, const 
   RectOf(value)->Place({0.5f, 0}, {0, 14}, {280, 90}, {0.5f, 0});
   Text* t = ui_kit::Label(value, "0", 68);
   t->wrap = false;
+  t->heavy = true;
   return t;
 }
 
@@ -70,6 +71,7 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
   RectOf(board)->Place({0.5f, 0.5f}, {0, 40}, {1050, 1050});
   auto* boardImage = board->AddComponent<Image>();
   boardImage->sprite = Picture::Load("art/ui/board.svg");
+  boardImage->type = Image::Type::Sliced;
   boardImage->raycastTarget = false;
   // Empty cells, so the grid reads before the tiles fill it.
   GameObject* cells = board->CreateChild("Cells");
@@ -102,10 +104,13 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
       img->cornerRadius = 22;
       img->raycastTarget = false;
     }
-  // Beside Nika in a landscape window, under the HUD in a portrait one.
+  // Beside Nika in a landscape window (smaller in a narrow one), below her
+  // face in a portrait one.
   auto* layout = screen->AddComponent<OrientationLayout>();
   layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
+  layout->landscapeClearOfCentre = 230;
+  layout->portraitScale = 0.74f;
+  layout->portraitPosition = {0, -960 + 30 + 1560 * 0.74f / 2};
 
   Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", [game] { game->Close(false); }, true);
   RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});

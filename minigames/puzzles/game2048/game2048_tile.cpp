@@ -13,9 +13,26 @@ Color Game2048Tile::ColorFor(int num, Color start, Color target) {
   return Color::Lerp(start, target, t);
 }
 
+Color Game2048Tile::NumberColor(int num) {
+  // From 2 to 2048; each readable on its tile's blend (light up to 1024,
+  // the full accent at 2048).
+  static constexpr Color kByPower[] = {
+      Color::Hex(0x3b2624), Color::Hex(0x6b4a42), Color::Hex(0xa93b2e), Color::Hex(0xc2561c),
+      Color::Hex(0x8a2f6e), Color::Hex(0x2f6b55), Color::Hex(0x24508f), Color::Hex(0x5b2d91),
+      Color::Hex(0x9e1f2c), Color::Hex(0x6e4300), Color::Hex(0xffffff),
+  };
+  int power = 0;
+  for (int n = num; n > 2 && power < 10; n /= 2) ++power;
+  return kByPower[power];
+}
+
 void Game2048Tile::UpdateNum() {
   Num = NewNum;
-  if (Label) Label->text = pouty::ToString(Num);
+  if (Label) {
+    Label->text = pouty::ToString(Num);
+    Label->color = NumberColor(Num);
+    Label->heavy = Num >= 8;  // the small ones stay light
+  }
   if (Image) Image->color = ColorFor(Num, StartColor, TargetColor);
 }
 

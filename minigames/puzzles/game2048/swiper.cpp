@@ -3,6 +3,7 @@
 #include "minigames/puzzles/game2048/swipe_gesture.h"
 #include "platform/engine/input.h"
 #include "platform/engine/screen.h"
+#include "platform/ui/modal_window.h"
 
 namespace pouty {
 
@@ -27,15 +28,20 @@ void Swiper::TestSwipe() {
 }
 
 void Swiper::Update() {
+  // A pop-up window over the board has the keys and the touches; a touch
+  // that began under it is no swipe when it ends after it closed.
+  const bool covered = ModalWindow::AnyOpen();
   for (const Touch& t : Input::touches()) {
     if (t.phase == TouchPhase::Began) {
       fp = t.position;
       lp = t.position;
+      touchCovered_ = covered;
     } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       lp = t.position;
-      TestSwipe();
+      if (!covered && !touchCovered_) TestSwipe();
     }
   }
+  if (covered) return;
   struct KeySwipe {
     KeyCode key;
     Direction d;

@@ -39,6 +39,7 @@ class Swiper : public Component {
   };
   std::vector<Entry> listeners_;
   int nextId_ = 0;
+  bool touchCovered_ = false;  // the touch in progress began under a pop-up
 };
 
 }  // namespace pouty

@@ -74,6 +74,21 @@ SdlMusicPlayer::~SdlMusicPlayer() {
 }
 
 void SdlMusicPlayer::PlayMusic(const std::string& clip, bool loop, float fade) {
+  if (clip == clip_ && (Mix_PlayingMusic() || !pending_.empty())) return;
+  if (fade > 0 && Mix_PlayingMusic() && !Mix_PausedMusic()) {
+    // One stream: the current tune fades out, then the next one fades in.
+    if (pending_.empty()) Mix_FadeOutMusic(static_cast<int>(std::lround(fade * 500)));
+    pending_ = clip;
+    pendingLoop_ = loop;
+    pendingFade_ = fade / 2;
+    clip_ = clip;
+    return;
+  }
+  pending_.clear();
+  Start(clip, loop, fade);
+}
+
+void SdlMusicPlayer::Start(const std::string& clip, bool loop, float fade) {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS(Full(clip).c_str());
@@ -87,6 +102,7 @@ void SdlMusicPlayer::PlayMusic(const std::string& clip, bool loop, float fade) {
 }
 
 void SdlMusicPlayer::StopMusic(float fade) {
+  pending_.clear();
   if (fade > 0) Mix_FadeOutMusic(static_cast<int>(std::lround(fade * 1000)));
   else Mix_HaltMusic();
   clip_.clear();
@@ -98,6 +114,11 @@ void SdlMusicPlayer::SetVolume(float v, float fade) {
 }
 
 void SdlMusicPlayer::Tick(float dt) {
+  if (!pending_.empty() && !Mix_PlayingMusic()) {
+    std::string next;
+    next.swap(pending_);
+    Start(next, pendingLoop_, pendingFade_);
+  }
   if (fade_.Tick(dt)) Apply();
 }
 

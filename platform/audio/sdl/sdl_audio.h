@@ -43,8 +43,13 @@ class SdlMusicPlayer : public MusicPlayer {
 
  private:
   void Apply();
+  void Start(const std::string& clip, bool loop, float fade);
   _Mix_Music* music_ = nullptr;
   std::string clip_;
+  // The tune that comes in once the current one has faded out.
+  std::string pending_;
+  bool pendingLoop_ = true;
+  float pendingFade_ = 0;
   VolumeFade fade_;
 };
 

@@ -35,10 +35,11 @@ void NullRenderer::DrawTextLine(std::string_view utf8, int size, Vector2 topLeft
 float NullRenderer::MeasureText(std::string_view s, int size) {
   size_t chars = 0;
   for (size_t i = 0; i < s.size(); i += TextLayout::CharLength(s, i)) ++chars;
-  return static_cast<float>(chars) * static_cast<float>(size) * 0.5f;
+  // The heavy face is a little wider.
+  return static_cast<float>(chars) * static_cast<float>(PixelsOf(size)) * (IsHeavy(size) ? 0.55f : 0.5f);
 }
 
-float NullRenderer::LineHeight(int size) { return static_cast<float>(size) * 1.2f; }
+float NullRenderer::LineHeight(int size) { return static_cast<float>(PixelsOf(size)) * 1.2f; }
 
 void NullRenderer::PushClip(const RectF& r) { clips_.push_back(RectF::Intersect(CurrentClip(), r)); }
 

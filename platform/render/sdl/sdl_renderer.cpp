@@ -34,7 +34,8 @@ SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::
   return r;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath) : r_(r), text_(r, std::move(fontPath)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath, std::string heavyFontPath)
+    : r_(r), text_(r, std::move(fontPath), std::move(heavyFontPath)) {
   InstallSdlPictureCheck();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
@@ -372,7 +373,9 @@ void SdlRenderer::ExecRect(const RectF& r, Color c, float radius) {
 }
 
 std::tuple<uint64_t, int, int> SdlRenderer::PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const {
-  float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
+  const bool raster = o.rasterSize.x > 0 && o.rasterSize.y > 0;
+  float fullW = raster ? o.rasterSize.x : dst.w / std::max(o.source.w, 1e-6f);
+  float fullH = raster ? o.rasterSize.y : dst.h / std::max(o.source.h, 1e-6f);
   int w = static_cast<int>(std::ceil(fullW)), h = static_cast<int>(std::ceil(fullH));
   int qw = 0, qh = 0;
   if (p.vector()) {
@@ -463,7 +466,9 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
 }
 
 void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, const DrawOptions& o) {
-  float fullW = dst.w / std::max(o.source.w, 1e-6f), fullH = dst.h / std::max(o.source.h, 1e-6f);
+  const bool raster = o.rasterSize.x > 0 && o.rasterSize.y > 0;
+  float fullW = raster ? o.rasterSize.x : dst.w / std::max(o.source.w, 1e-6f);
+  float fullH = raster ? o.rasterSize.y : dst.h / std::max(o.source.h, 1e-6f);
   Cached* c = PictureTexture(p, static_cast<int>(std::ceil(fullW)), static_cast<int>(std::ceil(fullH)));
   if (!c) {
     if (composing_ && !pending_.empty()) incomplete_ = true;

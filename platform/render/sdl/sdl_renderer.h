@@ -44,8 +44,9 @@ namespace pouty {
 
 class SdlRenderer : public Renderer {
  public:
-  // Takes an SDL renderer it does not own. `fontPath`: a TrueType file.
-  SdlRenderer(SDL_Renderer* renderer, std::string fontPath);
+  // Takes an SDL renderer it does not own. `fontPath`: a TrueType file;
+  // `heavyFontPath` its heavier face (empty: the regular one emboldened).
+  SdlRenderer(SDL_Renderer* renderer, std::string fontPath, std::string heavyFontPath = {});
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;

@@ -4,10 +4,12 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
+#include "platform/render/renderer.h"
 
 namespace pouty {
 
-SdlTextCache::SdlTextCache(SDL_Renderer* r, std::string fontPath) : r_(r), fontPath_(std::move(fontPath)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* r, std::string fontPath, std::string heavyFontPath)
+    : r_(r), fontPath_(std::move(fontPath)), heavyFontPath_(std::move(heavyFontPath)) {
   if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(Cat("Text cannot be drawn: ", TTF_GetError()));
 }
 
@@ -17,15 +19,19 @@ SdlTextCache::~SdlTextCache() {
 }
 
 TTF_Font* SdlTextCache::Font(int size) {
-  size = std::clamp(size, 1, 512);
+  const bool heavy = Renderer::IsHeavy(size);
+  size = std::clamp(Renderer::PixelsOf(size), 1, 512) | (heavy ? Renderer::kHeavy : 0);
   if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
   if (fontFailed_) return nullptr;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+  // Without a heavy face of its own the regular one is emboldened.
+  const std::string& path = heavy && !heavyFontPath_.empty() ? heavyFontPath_ : fontPath_;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), Renderer::PixelsOf(size));
   if (!f) {
     fontFailed_ = true;  // say it once, not every frame
-    Log::Error(Cat("Font '", fontPath_, "' cannot be opened: ", TTF_GetError()));
+    Log::Error(Cat("Font '", path, "' cannot be opened: ", TTF_GetError()));
     return nullptr;
   }
+  if (heavy && heavyFontPath_.empty()) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
   fonts_[size] = f;
   return f;
 }

@@ -1,5 +1,6 @@
 // SdlTextCache: text lines through SDL2_ttf, one TrueType file at every
-// pixel size asked for. Each line becomes a texture, drawn white once (the
+// pixel size asked for, and its heavier face for sizes with
+// Renderer::kHeavy (another file, or the same one emboldened). Each line becomes a texture, drawn white once (the
 // colour is applied per draw) and cached by size and text; lines not drawn
 // for a while are freed, so changing counters do not pile up.
 #pragma once
@@ -22,8 +23,9 @@ class SdlTextCache {
     long lastUsed = 0;
   };
 
-  // `renderer` is not owned. `fontPath`: a TrueType file.
-  SdlTextCache(SDL_Renderer* renderer, std::string fontPath);
+  // `renderer` is not owned. `fontPath`: a TrueType file; `heavyFontPath`
+  // its heavier face (empty: the regular one emboldened).
+  SdlTextCache(SDL_Renderer* renderer, std::string fontPath, std::string heavyFontPath = {});
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -41,6 +43,7 @@ class SdlTextCache {
 
   SDL_Renderer* r_;
   std::string fontPath_;
+  std::string heavyFontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, Line> lines_;
   bool fontFailed_ = false;

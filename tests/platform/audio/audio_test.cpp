@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/music_player.h"
 #include "platform/audio/null/null_mixer.h"
+#include "platform/audio/sound_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
@@ -64,6 +69,37 @@ TEST_F(AudioSourceTest, DeactivatingStopsEverythingAndNothingPlaysWhileInactive)
   source->playOnAwake = true;
   source->gameObject()->SetActive(true);
   EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundEffectsPlayAtThePlayersVolumeAndNotAtAllAtZero) {
+  struct Case {
+    float volume, scale, heard;
+  } cases[] = {{1, 1, 1}, {0.5f, 0.6f, 0.3f}, {0, 1, -1}};
+  for (const Case& c : cases) {
+    mixer.Clear();
+    SoundEffects::SetVolume(c.volume);
+    SoundEffects::Play("sounds/tap.wav", c.scale);
+    if (c.heard < 0) {
+      EXPECT_TRUE(mixer.calls().empty()) << c.volume;
+    } else {
+      ASSERT_EQ(mixer.calls().size(), 1u) << c.volume;
+      EXPECT_FLOAT_EQ(mixer.calls()[0].volume, c.heard);
+    }
+  }
+  SoundEffects::SetVolume(1);
+}
+
+TEST(MusicPlayerTest, TheTunePlayingKeepsPlayingWhenAskedForAgain) {
+  NullMusicPlayer music;
+  music.PlayMusic("music/room.wav", true, 1);
+  music.PlayMusic("music/room.wav", true, 1);  // the menu asks for the room music again
+  music.PlayMusic("music/minigame.wav", true, 1);
+  music.StopMusic(0.5f);
+  music.PlayMusic("music/minigame.wav", true, 1);  // stopped: starts again
+  std::vector<std::string> seen;
+  for (const auto& c : music.calls()) seen.push_back(c.what + " " + c.clip);
+  EXPECT_EQ(seen, (std::vector<std::string>{"play music/room.wav", "play music/minigame.wav", "stop music/minigame.wav",
+                                            "play music/minigame.wav"}));
 }
 
 }  // namespace

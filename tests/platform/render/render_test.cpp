@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/settings.h"
 #include "platform/render/camera.h"
+#include "platform/render/font_locator.h"
 #include "platform/render/null/null_renderer.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_system.h"
@@ -183,6 +186,28 @@ TEST_F(SpriteDrawing, WorldTextSitsOnItsAnchor) {
   t->anchor = TextAnchor::LowerRight;
   engine.Step(0.02);
   EXPECT_EQ(renderer.calls()[0].rect, RectF(470, 524, 30, 24));
+}
+
+// The machine's fonts (scripts/setup installs DejaVu and Noto): fontconfig
+// names a face covering Russian and a heavier one of the same family, and
+// font_path overrides both.
+TEST(FontLocatorTest, FontconfigFindsARussianFaceAndItsHeavyOneUnlessFontPathIsSet) {
+  Settings::Reset();
+  const FontLocator::Faces found = FontLocator::FindFaces(nullptr);
+  ASSERT_FALSE(found.regular.empty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(found.regular)) << found.regular;
+  EXPECT_NE(found.heavy, found.regular);
+  std::string family;
+  EXPECT_EQ(FontLocator::Ask("sans-serif", "ru", 80, &family), found.regular);
+  EXPECT_FALSE(family.empty());
+  EXPECT_EQ(FontLocator::Ask("sans-serif", "xx-no-such-language", 80), "") << "a face that lacks the language is refused";
+  Settings::Get().font_path = found.regular;
+  EXPECT_EQ(FontLocator::FindFaces(nullptr).heavy, "") << "the file set is emboldened, not swapped";
+  Settings::Get().font_path = "/nonexistent/font.ttf";
+  std::string error;
+  EXPECT_EQ(FontLocator::FindFaces(&error).regular, "");
+  EXPECT_NE(error.find("font_path"), std::string::npos) << error;
+  Settings::Reset();
 }
 
 }  // namespace

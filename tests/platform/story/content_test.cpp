@@ -133,6 +133,26 @@ TEST_F(ContentToolsTest, TheCheckFindsMissingDuplicateAndUntranslatedLines) {
   EXPECT_EQ(diag.errorCount(), 3u) << out;  // the duplicate x.1 is translated once, not reported missing
 }
 
+TEST_F(ContentToolsTest, TheCheckNamesLinesTooLongForTheWindowInEitherLanguage) {
+  // Characters, not bytes: 120 Cyrillic letters are 240 bytes and still fit.
+  std::string ok, longRu, longEn;
+  for (int i = 0; i < 120; ++i) ok += "ж";
+  longRu = ok + "ж";
+  longEn = std::string(121, 'e');
+  Write("story/a.yaml", Cat("blocks:\n  S:\n    - say: {id: a.ok, text: \"", ok, "\"}\n    - say: {id: a.ru, text: \"",
+                            longRu, "\"}\n    - say: {id: a.en, text: \"Коротко\"}\n"));
+  Write("strings/EN.yaml", Cat("language: EN\nlines:\n  a.ok: {hash: ", SourceHash(ok), ", text: fine}\n  a.ru: {hash: ",
+                               SourceHash(longRu), ", text: short}\n  a.en: {hash: ", SourceHash("Коротко"), ", text: ",
+                               longEn, "}\n"));
+  Diagnostics diag;
+  EXPECT_FALSE(CheckStoryContent(content(), diag));
+  std::string out = diag.Format();
+  EXPECT_NE(out.find("a.yaml:4:12: error: line 'a.ru' is 121 characters long"), std::string::npos) << out;
+  EXPECT_NE(out.find("EN.yaml:5:3: error: the EN translation of line 'a.en' is 121 characters long"), std::string::npos)
+      << out;
+  EXPECT_EQ(diag.errorCount(), 2u) << out;
+}
+
 TEST_F(ContentToolsTest, ExportListsMissingAndStaleLinesInStoryOrderUntilTheyAreUpdated) {
   Write("story/a.yaml",
         "blocks:\n  S:\n    - say: {who: nika, id: a.1, text: \"Раз\"}\n    - say: {id: a.2, text: \"Два \\\"в кавычках\\\"\"}\n"

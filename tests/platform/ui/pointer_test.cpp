@@ -5,6 +5,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
@@ -109,6 +110,64 @@ TEST_F(HitTest, ADisabledButtonTakesTheTapButDoesNotClick) {
   b->interactable = false;
   Tap({540, 960});
   EXPECT_TRUE(log.clicks.empty());
+}
+
+TEST_F(HitTest, AGuardedButtonIgnoresTapsRightAfterItAppears) {
+  GameObject* o = Box("Choice", {0, 0}, {200, 200});
+  Button* b = log.Wire(o);
+  b->inputGuardSeconds = 0.3f;
+  o->SetActive(false);
+  Frame();
+  o->SetActive(true);
+  Tap({540, 960});  // the second tap of a quick double tap through dialogue
+  EXPECT_TRUE(log.clicks.empty());
+  for (int i = 0; i < 18; ++i) Frame();  // 0.3 s of frames
+  Tap({540, 960});
+  EXPECT_EQ(log.clicks, (std::vector<std::string>{"Choice"}));
+  o->SetActive(false);  // shown again: guarded again
+  Frame();
+  o->SetActive(true);
+  Tap({540, 960});
+  EXPECT_EQ(log.clicks.size(), 1u);
+}
+
+TEST_F(HitTest, AModalWindowDimsTakesTheTapsBelowWaitsAMomentAndEscClosesTheTopOne) {
+  log.Wire(Box("Below", {0, -600}, {400, 200}));
+  GameObject* first = Box("First", {0, 0}, {600, 600});
+  first->AddComponent<ModalWindow>();
+  log.Wire(Box("Inside", {0, 0}, {200, 200}, first));
+  GameObject* second = Box("Second", {0, 400}, {300, 300});
+  second->AddComponent<ModalWindow>();
+  first->SetActive(false);
+  second->SetActive(false);
+  Frame();
+  first->SetActive(true);
+  Frame();
+  RectF screen{0, 0, 1080, 1920};
+  bool dimmed = false;
+  for (const auto& c : renderer.calls())
+    if (c.kind == NullRenderer::Call::Kind::Rect && c.rect == screen && c.color.a > 0) dimmed = true;
+  EXPECT_TRUE(dimmed);
+  Tap({540, 960});  // inside the window, at once: the window has only just opened
+  EXPECT_TRUE(log.clicks.empty());
+  for (int i = 0; i < 18; ++i) Frame();
+  Tap({540, 360});  // on "Below", under the dim
+  Tap({540, 960});  // inside the window
+  EXPECT_EQ(log.clicks, (std::vector<std::string>{"Inside"}));
+  second->SetActive(true);
+  Frame();
+  Input::QueueKey(KeyCode::Escape, true);
+  Frame();
+  Input::QueueKey(KeyCode::Escape, false);
+  Frame();
+  EXPECT_FALSE(second->activeSelf());  // the one opened last
+  EXPECT_TRUE(first->activeSelf());
+  Input::QueueKey(KeyCode::Escape, true);
+  Frame();
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(ModalWindow::AnyOpen());
+  Tap({540, 360});
+  EXPECT_EQ(log.clicks, (std::vector<std::string>{"Inside", "Below"}));
 }
 
 TEST_F(HitTest, TapsThatMissEveryWidgetReachTheWorld) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_check.h"
+#include "platform/render/text_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace pouty {
@@ -194,6 +198,177 @@ TEST_F(UiFixture, TextWrapsWithinItsWidth) {
   t->wrap = false;
   Frame();
   EXPECT_EQ(renderer.texts().size(), 1u);
+}
+
+// Null metrics: a character is half the size wide, a line 1.2 sizes high.
+TEST_F(UiFixture, BestFitShrinksALabelUntilItFitsItsBox) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int expectedSize;
+  } cases[] = {
+      {"fits as it is", "коротко", 40},
+      // Too wide for one row, too high for two at 30: two rows of 2.4 x 29 px.
+      {"shrinks and wraps", "двенадцать б двенадцать", 29},
+      {"stops at the minimum", std::string(200, 'x'), 16},
+  };
+  GameObject* o = engine.scene().Create("Label", canvas);
+  RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, {300, 70});
+  auto* t = o->AddComponent<Text>();
+  t->fontSize = 40;
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->text = c.text;
+    Frame();
+    EXPECT_EQ(t->DrawPixelSize(renderer), c.expectedSize);
+    if (c.expectedSize == 16) continue;  // the minimum spills; the dialogue pages it
+    RectF box = RectOf(o)->ScreenRect();
+    for (const auto& call : renderer.calls()) {
+      if (call.kind != NullRenderer::Call::Kind::Text) continue;
+      EXPECT_GE(call.rect.x, box.x - 0.5f) << call.text;
+      EXPECT_LE(call.rect.x + call.rect.w, box.xMax() + 0.5f) << call.text;
+      EXPECT_LE(call.rect.y, box.yMax() + 0.5f) << call.text;
+      EXPECT_GE(call.rect.y - call.rect.h, box.y - 0.5f) << call.text;
+    }
+  }
+}
+
+TEST_F(UiFixture, PagesSplitALongTextAtSpacesAndEachPageFits) {
+  const RectF box{0, 0, 200, 50};  // size 20: 20 characters a row, 2 rows
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"one page", "всё влезает", {"всё влезает"}},
+      {"at word ends", "раз два три четыре пять шесть семь восемь девять десять одиннадцать",
+       {"раз два три четыре пять шесть семь", "восемь девять десять одиннадцать"}},
+      {"a word longer than a page", std::string(50, 'w') + " end", {std::string(40, 'w'), std::string(10, 'w') + " end"}},
+      {"newlines count as breaks", "a\nb\nc\nd", {"a\nb", "c\nd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> got;
+    for (auto [begin, end] : TextLayout::Pages(renderer, c.text, 20, box)) {
+      std::string page = c.text.substr(begin, end - begin);
+      EXPECT_TRUE(TextLayout::Fits(renderer, page, 20, box, true)) << page;
+      got.push_back(page);
+    }
+    EXPECT_EQ(got, c.pages);
+  }
+}
+
+TEST_F(UiFixture, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60"></svg>)";
+  PictureRef pic = Picture::FromBytes(std::vector<uint8_t>(svg.begin(), svg.end()), "panel");
+  ASSERT_TRUE(pic);
+  pic->border = {20, 10, 30, 15};  // left, top, right, bottom
+  GameObject* o = engine.scene().Create("Panel", canvas);
+  auto* img = o->AddComponent<Image>();
+  img->sprite = pic;
+  img->type = Image::Type::Sliced;
+  struct Case {
+    const char* name;
+    Vector2 size;
+    float fill;
+    float cornerScale;  // screen pixels per picture pixel at the corners
+    size_t parts;
+  } cases[] = {
+      {"wide", {600, 200}, 1, 1, 9},
+      {"narrower than its corners: no middle column", {25, 200}, 1, 0.5f, 6},
+      {"a bar filled to a third", {600, 100}, 1.f / 3, 1, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectOf(o)->Place({0.5f, 0.5f}, {0, 0}, c.size);
+    img->fillAmount = c.fill;
+    Frame();
+    RectF box = RectOf(o)->ScreenRect();
+    box.w *= c.fill;
+    std::vector<NullRenderer::Call> parts;
+    for (const auto& call : renderer.calls())
+      if (call.kind == NullRenderer::Call::Kind::Picture) parts.push_back(call);
+    ASSERT_EQ(parts.size(), c.parts);
+    float area = 0, sourceArea = 0;
+    for (const auto& p : parts) {
+      area += p.rect.w * p.rect.h;
+      sourceArea += p.options.source.w * p.options.source.h;
+      EXPECT_EQ(p.options.rasterSize, (Vector2{100 * c.cornerScale, 60 * c.cornerScale})) << "one rasterisation";
+    }
+    EXPECT_NEAR(area, box.w * box.h, 1) << "the parts tile the rectangle";
+    if (c.parts == 9) {
+      EXPECT_NEAR(sourceArea, 1, 1e-4) << "and the picture";
+    }
+    // Bottom-left corner first: its size is the insets times the scale.
+    EXPECT_FLOAT_EQ(parts[0].rect.x, box.x);
+    EXPECT_FLOAT_EQ(parts[0].rect.w, 20 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts[0].rect.h, 15 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts.back().rect.xMax(), box.xMax());
+    EXPECT_FLOAT_EQ(parts.back().rect.w, 30 * c.cornerScale);
+    EXPECT_FLOAT_EQ(parts.back().rect.h, 10 * c.cornerScale);
+  }
+}
+
+// Each fixture builds one screen on the 1080 x 1920 canvas and names the
+// problems the check must find there (by a piece of their message).
+TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*)> build;
+    std::vector<std::string> found;
+  } cases[] = {
+      {"a tidy screen",
+       [&](GameObject* root) {
+         GameObject* b = Box("Ok", {0, 0}, {400, 120}, root);
+         b->AddComponent<Button>();
+         GameObject* l = engine.scene().Create("Label", b);
+         RectOf(l)->Stretch();
+         l->AddComponent<Text>()->text = "Хорошо";
+       },
+       {}},
+      {"text wider than its button",
+       [&](GameObject* root) {
+         GameObject* l = engine.scene().Create("Label", Box("Ok", {0, 0}, {200, 60}, root));
+         RectOf(l)->Stretch();
+         auto* t = l->AddComponent<Text>();
+         t->text = "Не согласен(на)";
+         t->wrap = false;
+       },
+       {"Canvas/Root/Ok/Label: \"Не согласен(на)\" runs out of its box"}},
+      {"two buttons on each other",
+       [&](GameObject* root) {
+         Box("A", {0, 0}, {300, 120}, root)->AddComponent<Button>();
+         Box("B", {100, 50}, {300, 120}, root)->AddComponent<Button>();
+       },
+       {"Canvas/Root/A and Canvas/Root/B overlap"}},
+      {"a board past the right edge", [&](GameObject* root) { Box("Board", {400, 0}, {600, 600}, root); },
+       {"Canvas/Root/Board: cut off by the window's edge"}},
+      {"scrolled content is the mask's business",
+       [&](GameObject* root) {
+         GameObject* view = Box("View", {0, 0}, {400, 400}, root);
+         view->AddComponent<RectMask2D>();
+         GameObject* l = engine.scene().Create("Lines", view);
+         RectOf(l)->Place({0.5f, 0.5f}, {0, -600}, {400, 2000});
+         l->AddComponent<Text>()->text = std::string(500, 'x');
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* root = engine.scene().Create("Root", canvas);
+    RectOf(root)->Stretch();
+    c.build(root);
+    Frame();
+    auto problems = LayoutCheck::Problems(root, renderer);
+    ASSERT_EQ(problems.size(), c.found.size()) << (problems.empty() ? "" : problems[0]);
+    for (size_t i = 0; i < problems.size(); ++i)
+      EXPECT_EQ(problems[i].rfind(c.found[i], 0), 0u) << problems[i];
+    root->SetActive(false);
+    Engine::Destroy(root);
+    Frame();
+  }
 }
 
 }  // namespace
