@@ -16,9 +16,8 @@ FrontEnd::FrontEnd(Engine& engine) : engine_(engine) {
     Camera* cam = Camera::main();
     if (!cam) return nullptr;
     Vector3 w = cam->ScreenToWorldPoint(Vector3(screen.x, screen.y, 0));
-    // The last collider made is usually the one drawn on top.
-    auto hits = physics.OverlapPointAll(Vector2(w.x, w.y));
-    return hits.empty() ? nullptr : hits.back()->gameObject();
+    auto hits = physics.PickAll(Vector2(w.x, w.y));
+    return hits.empty() ? nullptr : hits.front()->gameObject();
   };
 }
 

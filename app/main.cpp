@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/front_end.h"
+#include "app/action_demo_scene.h"
 #include "app/main_scene.h"
 #include "app/placeholder_scene.h"
 #include "app/options.h"
@@ -76,6 +77,8 @@ void SetUpEngine(Engine& engine, const Options& o) {
   engine.RegisterScene("Main", BuildMainScene);
   // The front end's own scene: widgets, drawing and input without the game.
   engine.RegisterScene("Placeholder", [](Scene& scene) { BuildPlaceholderScene(scene, nullptr); });
+  // The action-game pieces of the platform together (animation, particles, trail, joystick, camera).
+  engine.RegisterScene("ActionDemo", [](Scene& scene) { BuildActionDemoScene(scene); });
   engine.LoadSceneNow(o.scene);
 }
 

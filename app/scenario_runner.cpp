@@ -122,7 +122,15 @@ Step Parse(const YAML::Node& item) {
     s.what = "swipe";
   } else if (key == "key") {
     s.kind = Step::Kind::Key;
-    s.target = scalar();
+    if (v.IsMap()) {
+      // {name: RightArrow, hold: 1.5}: held down for that many game seconds.
+      if (!v["name"]) throw std::runtime_error("key wants name: and, to hold it, hold: seconds");
+      s.target = v["name"].as<std::string>();
+      s.seconds = v["hold"] ? v["hold"].as<double>() : 0;
+      if (!(s.seconds >= 0 && s.seconds <= 600)) throw std::runtime_error("key hold wants 0..600 seconds");
+    } else {
+      s.target = scalar();
+    }
     s.key = KeyFromName(s.target);
     if (s.key == KeyCode::None) throw std::runtime_error(Cat("unknown key '", s.target, "'"));
     s.what = Cat("key ", s.target);
@@ -382,8 +390,13 @@ struct ScenarioRunner::Impl {
         break;
       }
       case Step::Kind::Key:
-        Input::QueueKey(s.key, phase == 0);
-        ++phase;
+        if (phase == 0) {
+          Input::QueueKey(s.key, true);
+          phase = 1;
+        } else if (phase == 1 && Time::time() - t0 >= s.seconds - 1e-6) {
+          Input::QueueKey(s.key, false);
+          phase = 2;
+        }
         break;
       case Step::Kind::Type:
         if (phase == 0) Input::QueueText(s.target);

@@ -10,6 +10,7 @@
 //   swipe: {from: [0.8, 0.5], to: [0.2, 0.5], frames: 8}   viewport 0..1
 //   swipe: {on: Main/HUD/Slider, by: [0.3, 0]}   from an object's centre
 //   key: F11                        pressed, then released a frame later
+//   key: {name: RightArrow, hold: 1.5}   held down for 1.5 game seconds
 //   type: "Привет"                  text as the keyboard would send it
 //   set: {variable: main.totalBalance, value: 100}
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}

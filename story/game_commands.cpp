@@ -10,6 +10,7 @@
 #include "story/load_game_variable.h"
 #include "story/open_menu_page.h"
 #include "story/pose_command.h"
+#include "story/play_sound.h"
 #include "story/quit_game.h"
 #include "story/run_block.h"
 #include "story/save_game_variable.h"
@@ -68,6 +69,8 @@ void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
   RegisterSocialCommands();
   AddContentCheck("services catalogue", CheckServiceIdsIn);
+  Flowchart::RegisterCommand<PlaySound>(
+      {"PlaySound", "Audio", "Play Sound", "Plays a sound once and continues at once", {}, {}});
 }
 
 }  // namespace pouty

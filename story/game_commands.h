@@ -17,6 +17,7 @@
 //   SetLocalization                                the language from the stored choice or the device
 //   GDPRYes, GDPRNo, GDPRTested                    the consent answer, to the start-up sequencer
 //   Log                {text: "..."}               a line with substituted variables to the log
+//   PlaySound          {clip: path, volume: float or $var, source: object path}
 // Every command the game adds to the story runtime is registered here (once;
 // later calls do nothing), so a new one is a file pair in this folder and a
 // line in RegisterGameStoryCommands.

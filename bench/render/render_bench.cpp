@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/render/bench_window.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -34,34 +35,6 @@
 
 namespace pouty {
 namespace {
-
-struct Window {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<SdlRenderer> renderer;
-  bool Open() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    window = SDL_CreateWindow("bench", 0, 0, 1280, 720, 0);
-    std::string err;
-    const char* driver = std::getenv("POUTY_RENDER_DRIVER");
-    sdl = window ? SdlRenderer::CreateFor(window, false, driver ? driver : "", &err) : nullptr;
-    SDL_RendererInfo info;
-    if (sdl && SDL_GetRendererInfo(sdl, &info) == 0) std::fprintf(stderr, "renderer: %s\n", info.name);
-    std::string font = FontLocator::Find(&err);
-    if (!sdl || font.empty()) return false;
-    renderer = std::make_unique<SdlRenderer>(sdl, font);
-    int w, h;
-    SDL_GetRendererOutputSize(sdl, &w, &h);
-    Screen::Set(w, h);
-    return true;
-  }
-  ~Window() {
-    renderer.reset();
-    if (sdl) SDL_DestroyRenderer(sdl);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-};
 
 void BuildScene(Scene& scene, float spritePixels, int sprites, int widgets, int lines) {
   Random::Seed(7);
@@ -101,7 +74,7 @@ void BuildScene(Scene& scene, float spritePixels, int sprites, int widgets, int 
 }
 
 void BM_DrawScene(benchmark::State& state) {
-  Window w;
+  BenchWindow w;
   if (!w.Open()) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;

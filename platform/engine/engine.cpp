@@ -148,11 +148,45 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return true;
 }
 
+void Engine::DontDestroyOnLoad(GameObject* o) {
+  if (!o || o->destroyed_) return;
+  if (o->parent_) o->SetParent(nullptr, true);
+  if (!survivesSceneChange(o)) survivors_.push_back(o);
+}
+
+bool Engine::survivesSceneChange(const GameObject* o) const {
+  return std::find(survivors_.begin(), survivors_.end(), o) != survivors_.end();
+}
+
+namespace {
+void Rehome(GameObject* o, Scene* scene, const std::function<void(GameObject*, Scene*)>& set) {
+  set(o, scene);
+  for (GameObject* ch : o->children()) Rehome(ch, scene, set);
+}
+}  // namespace
+
 void Engine::SwitchScene(const std::string& name) {
+  // Survivors leave the old scene's roots before it is torn down; a survivor
+  // destroyed or moved under another object since it was marked is not one.
+  std::vector<std::unique_ptr<GameObject>> kept;
+  for (GameObject* o : survivors_) {
+    auto& roots = scene_->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [o](const auto& r) { return r.get() == o; });
+    if (it == roots.end() || o->destroyed_) continue;
+    kept.push_back(std::move(*it));
+    roots.erase(it);
+  }
+  survivors_.clear();
   for (GameObject* r : Snapshot(scene_->roots_)) Destroy(r);
   CleanUp();
-  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
   scene_ = std::make_unique<Scene>(name);
+  for (auto& k : kept) {
+    survivors_.push_back(k.get());
+    Rehome(k.get(), scene_.get(), [](GameObject* g, Scene* sc) { g->scene_ = sc; });
+    scene_->roots_.push_back(std::move(k));
+  }
+  // Systems drop what belonged to the old scene; survivors are already in the new one.
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnSceneUnloaded();
   ++passDepth_;
   builders_[name](*scene_);
   --passDepth_;
@@ -216,6 +250,7 @@ void Engine::DestroyTree(GameObject* o) {
     for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnComponentDestroyed(c);
   }
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnObjectDestroyed(o);
+  std::erase(survivors_, o);
 }
 
 void Engine::BroadcastTree(GameObject* o, const std::function<void(Component*)>& fn) {

@@ -58,6 +58,9 @@ class EngineSystem {
   // Called before an object is freed, so systems drop pointers to it.
   virtual void OnObjectDestroyed(GameObject*) {}
   virtual void OnComponentDestroyed(Component*) {}
+  // After a scene change, before the next scene is built. Objects kept
+  // through the change (Engine::DontDestroyOnLoad) are already in the new
+  // scene and keep their place in the system.
   virtual void OnSceneUnloaded() {}
   // Application events reach systems after every component has had them, so
   // what the components saved there can be sent on (the services' flush).
@@ -112,6 +115,13 @@ class Engine {
   bool HasScene(const std::string& name) const;
   void LoadScene(const std::string& name);
   bool LoadSceneNow(const std::string& name);
+
+  // Keeps an object (and what is below it) alive through scene changes: the
+  // next scene starts with it among its roots, its components still awake,
+  // enabled and keeping their routines. An object below another is first
+  // moved to the top of the tree, keeping its world placement.
+  void DontDestroyOnLoad(GameObject* object);
+  bool survivesSceneChange(const GameObject* object) const;
 
   // Deferred to the frame's clean-up step.
   static void Destroy(GameObject* object);
@@ -183,6 +193,7 @@ class Engine {
   std::vector<EngineSystem*> systems_;
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingScene_;
+  std::vector<GameObject*> survivors_;  // roots kept through scene changes
 
   std::vector<Component*> passes_[kPassCount];
   bool passDirty_ = false;

@@ -26,6 +26,7 @@ struct State {
   std::string text;
   float axisH = 0, axisV = 0;   // smoothed keyboard axes
   float stickX = 0, stickY = 0;
+  Vector2 screenStick{};  // the on-screen joystick, already -1..1
   bool controller = false;
   std::set<std::string, std::less<>> unknownAxes;
 };
@@ -197,11 +198,15 @@ void Input::SetControllerConnected(bool on) {
   if (!on) S().stickX = S().stickY = 0;
 }
 const std::string& Input::inputString() { return S().text; }
+void Input::SetScreenStick(Vector2 v) {
+  S().screenStick = {Mathf::Clamp(v.x, -1.f, 1.f), Mathf::Clamp(v.y, -1.f, 1.f)};
+}
+Vector2 Input::screenStick() { return S().screenStick; }
 
 float Input::GetAxis(std::string_view name) {
   switch (AxisIndex(name)) {
-    case 0: return Larger(S().axisH, Stick(S().stickX));
-    case 1: return Larger(S().axisV, Stick(S().stickY));
+    case 0: return Larger(Larger(S().axisH, Stick(S().stickX)), S().screenStick.x);
+    case 1: return Larger(Larger(S().axisV, Stick(S().stickY)), S().screenStick.y);
     default: return 0;
   }
 }
@@ -209,8 +214,8 @@ float Input::GetAxis(std::string_view name) {
 float Input::GetAxisRaw(std::string_view name) {
   auto sign = [](float v) { return v > 0 ? 1.f : (v < 0 ? -1.f : 0.f); };
   switch (AxisIndex(name)) {
-    case 0: return Larger(RawH(), sign(Stick(S().stickX)));
-    case 1: return Larger(RawV(), sign(Stick(S().stickY)));
+    case 0: return Larger(Larger(RawH(), sign(Stick(S().stickX))), sign(S().screenStick.x));
+    case 1: return Larger(Larger(RawV(), sign(Stick(S().stickY))), sign(S().screenStick.y));
     default: return 0;
   }
 }

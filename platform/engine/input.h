@@ -12,7 +12,8 @@
 // Axes "Horizontal" and "Vertical": arrow keys and WASD move a smoothed
 // value toward -1/0/+1 (3 units a second, snapping through zero when the
 // direction flips); the controller's left stick gives its own value past a
-// dead zone; the larger magnitude wins.
+// dead zone; an on-screen joystick (SetScreenStick) gives its own; the
+// largest magnitude of the three wins.
 #pragma once
 
 #include <string>
@@ -86,6 +87,9 @@ class Input {
   // "Horizontal" / "Vertical"; 0 for other names (logged once per name).
   static float GetAxis(std::string_view name);
   static float GetAxisRaw(std::string_view name);
+  // The on-screen joystick's values, -1..1 each (the widget sets them).
+  static void SetScreenStick(Vector2 value);
+  static Vector2 screenStick();
   static bool controllerConnected();
   static void SetControllerConnected(bool on);
 

@@ -360,15 +360,20 @@ void PhysicsWorld::OnComponentDestroyed(Component* c) {
 
 void PhysicsWorld::OnSceneUnloaded() {
   auto& im = *impl_;
-  for (Collider2D* c : std::vector<Collider2D*>(im.colliders)) Detach(c);
-  for (Rigidbody2D* r : std::vector<Rigidbody2D*>(im.bodies)) Detach(r);
+  // Objects kept through the change are in the new scene already and stay.
+  Engine* e = Engine::Current();
+  auto kept = [e](Component* c) { return e && c->gameObject() && c->gameObject()->scene() == &e->scene(); };
+  for (Collider2D* c : std::vector<Collider2D*>(im.colliders))
+    if (!kept(c)) Detach(c);
+  for (Rigidbody2D* r : std::vector<Rigidbody2D*>(im.bodies))
+    if (!kept(r)) Detach(r);
   im.events.clear();
   im.touching.clear();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 p) {
   auto& im = *impl_;
-  im.Refresh();
+  SyncIn();  // objects moved by code since the last step are queried where they are now
   std::vector<Collider2D*> out;
   for (Collider2D* c : im.colliders) {
     if (c->isTrigger && !queriesHitTriggers) continue;
@@ -388,7 +393,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 p) {
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius) {
   auto& im = *impl_;
-  im.Refresh();
+  SyncIn();  // objects moved by code since the last step are queried where they are now
   b2CircleShape probe;
   probe.m_radius = std::max(radius, 0.f);
   b2Transform at;
@@ -410,6 +415,15 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
 Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius) {
   auto all = OverlapCircleAll(center, radius);
   return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsWorld::PickAll(Vector2 p) {
+  auto hits = OverlapPointAll(p);
+  std::reverse(hits.begin(), hits.end());
+  std::stable_sort(hits.begin(), hits.end(), [](Collider2D* a, Collider2D* b) {
+    return a->transform().position().z < b->transform().position().z;
+  });
+  return hits;
 }
 
 }  // namespace pouty

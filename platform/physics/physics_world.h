@@ -5,7 +5,8 @@
 // involved, after the step and never from inside the simulation, so a
 // callback may destroy, disable or move anything.
 //
-// Queries (point, circle) see the colliders as they are now.
+// Queries (point, circle) see the colliders as they are now: a shape added,
+// enabled or moved by code this frame is found at once.
 // Units are world units (metres to Box2D), angles in degrees.
 #pragma once
 
@@ -41,6 +42,10 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider2D*> OverlapPointAll(Vector2 p);
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius);
   Collider2D* OverlapCircle(Vector2 center, float radius);
+  // Taps through 2D shapes: the colliders containing the point, nearest to
+  // the viewer first (smaller z; among equal z the one made last, which is
+  // usually drawn on top).
+  std::vector<Collider2D*> PickAll(Vector2 p);
   // Whether triggers count in queries (they do unless switched off).
   bool queriesHitTriggers = true;
 

@@ -6,30 +6,32 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/world_drawable.h"
 
 namespace pouty {
-namespace {
 
-struct Item {
+struct RenderSystem::Item {
   int order;
   float z;
+  float key;  // along the sort axis; larger draws first
   size_t seq;
-  const SpriteRenderer* sprite;
-  const TextMesh* text;
+  const WorldDrawable* drawable;
 };
 
-void Collect(const GameObject* o, std::vector<Item>& out) {
+namespace {
+
+using Item = RenderSystem::Item;
+
+void Collect(const GameObject* o, Vector2 axis, std::vector<Item>& out) {
   if (!o->activeSelf()) return;
   for (auto& c : o->components()) {
     if (!c->enabled() || c->destroyed()) continue;
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
-      out.push_back({s->sortingOrder, o->transform.position().z, out.size(), s, nullptr});
-    else if (auto* t = dynamic_cast<const TextMesh*>(c.get()))
-      out.push_back({t->sortingOrder, o->transform.position().z, out.size(), nullptr, t});
+    if (auto* d = dynamic_cast<const WorldDrawable*>(c.get())) {
+      Vector3 p = o->transform.position();
+      out.push_back({d->sortingOrder, p.z, p.x * axis.x + p.y * axis.y, out.size(), d});
+    }
   }
-  for (int i = 0; i < o->childCount(); ++i) Collect(o->child(i), out);
+  for (int i = 0; i < o->childCount(); ++i) Collect(o->child(i), axis, out);
 }
 
 }  // namespace
@@ -48,17 +50,15 @@ void RenderSystem::Draw() {
   r->BeginFrame(cam ? cam->backgroundColor : Color::Black());
   ++frames_;
   if (!cam) return;
-  std::vector<Item> items;
-  for (GameObject* root : e->scene().roots()) Collect(root, items);
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  items_.clear();
+  for (GameObject* root : e->scene().roots()) Collect(root, sortAxis, items_);
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;
+    if (a.key != b.key) return a.key > b.key;
     return a.seq < b.seq;
   });
-  for (const Item& it : items) {
-    if (it.sprite) it.sprite->Draw(*r, *cam);
-    else it.text->Draw(*r, *cam);
-  }
+  for (const Item& it : items_) it.drawable->Draw(*r, *cam);
 }
 
 }  // namespace pouty

@@ -1,7 +1,10 @@
 // RenderSystem: the drawing step of the frame for the world. It starts the
 // frame on the installed Renderer (cleared to the main camera's background)
-// and draws every active SpriteRenderer and TextMesh through the main camera,
-// back to front. The UI draws after it (UiSystem, added later). Presenting
+// and draws every active WorldDrawable (sprites, world text, particles,
+// trails) through the main camera, back to front: by sortingOrder, then
+// farther z first, then, when `sortAxis` is set, farther along it first (a
+// top-down room sorts by (0, 1): what stands lower is drawn in front), then
+// in tree order. The UI draws after it (UiSystem, added later). Presenting
 // is the window loop's job, after the engine's frame.
 //
 // `SetDrawing(false)` (a hidden or minimised window) skips drawing entirely.
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/math.h"
 
 namespace pouty {
 
@@ -24,7 +28,11 @@ class RenderSystem : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
 
+  Vector2 sortAxis{0, 0};
+  struct Item;
+
  private:
+  std::vector<Item> items_;  // kept between frames so drawing allocates nothing
   bool drawing_ = true;
   long frames_ = 0;
 };

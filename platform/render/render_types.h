@@ -43,4 +43,14 @@ struct DrawOptions {
   bool operator==(const DrawOptions&) const = default;
 };
 
+// One corner of a batch of triangles (particles, trails): a screen point,
+// its colour and, when a picture is drawn on it, where it samples the
+// picture (0..1, bottom-left origin).
+struct Vertex {
+  Vector2 position{};
+  Color color{};
+  Vector2 uv{};
+  bool operator==(const Vertex&) const = default;
+};
+
 }  // namespace pouty

@@ -13,6 +13,7 @@
 // call and cache keys on the size, so the weight travels with it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ class Renderer {
   virtual void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) = 0;
   virtual float MeasureText(std::string_view utf8, int pixelSize) = 0;
   virtual float LineHeight(int pixelSize) = 0;
+  // A batch of triangles, three vertices each, in one call: thousands of
+  // particles cost one draw. `picture` may be null (plain colours).
+  virtual void DrawTriangles(const Picture* picture, const Vertex* vertices, size_t count) = 0;
   virtual void PushClip(const RectF& r) = 0;
   virtual void PopClip() = 0;
   // The calls between these draw one layer (a puppet of many parts) that a

@@ -1,5 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -10,8 +11,8 @@ namespace pouty {
 
 Vector2 SpriteRenderer::baseSize() const {
   if (sprite && sprite->pixelsPerUnit > 0)
-    return {static_cast<float>(sprite->width()) / sprite->pixelsPerUnit,
-            static_cast<float>(sprite->height()) / sprite->pixelsPerUnit};
+    return {static_cast<float>(sprite->width()) * source.w / sprite->pixelsPerUnit,
+            static_cast<float>(sprite->height()) * source.h / sprite->pixelsPerUnit};
   return size;
 }
 
@@ -27,12 +28,18 @@ RectF SpriteRenderer::ScreenRect(const Camera& camera) const {
 void SpriteRenderer::Draw(Renderer& r, const Camera& camera) const {
   RectF dst = ScreenRect(camera);
   if (dst.empty() || color.a <= 0) return;
+  // Off screen: a rotated sprite reaches at most half its diagonal further.
+  float reach = transform().rotation() == 0 ? 0.f : 0.5f * std::max(dst.w, dst.h);
+  if (dst.xMax() + reach < 0 || dst.yMax() + reach < 0 || dst.x - reach > static_cast<float>(r.outputWidth()) ||
+      dst.y - reach > static_cast<float>(r.outputHeight()))
+    return;
   Vector3 s = transform().lossyScale();
   if (sprite) {
     DrawOptions o;
     o.flipX = flipX != (s.x < 0);
     o.flipY = flipY != (s.y < 0);
     o.rotation = transform().rotation();
+    o.source = source;
     r.DrawPicture(*sprite, dst, color, o);
   } else {
     r.FillRect(dst, color);

@@ -3,32 +3,35 @@
 // by its pixelsPerUnit, times the object's scale; a negative scale flips it.
 // Without a picture it draws a plain rectangle of `size` world units, which
 // is what placeholders and tests use. Larger `sortingOrder` draws in front;
-// equal orders draw farther (larger z) first, then in tree order.
+// equal orders draw farther (larger z) first, then in tree order. Sprites
+// wholly off screen are not sent to the renderer.
 #pragma once
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_types.h"
+#include "platform/render/world_drawable.h"
 
 namespace pouty {
 
 class Renderer;
 class Camera;
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public WorldDrawable {
  public:
   PictureRef sprite;
   Color color = Color::White();
-  int sortingOrder = 0;
   bool flipX = false, flipY = false;
   Vector2 size{1, 1};  // used when there is no picture
+  // The part of the picture shown (0..1, bottom-left origin): one tile of an
+  // atlas sheet (see PictureAtlas). Sprites of one sheet share its texture.
+  RectF source{0, 0, 1, 1};
 
   // World size before the object's scale.
   Vector2 baseSize() const;
   // The screen rectangle it covers through `camera` (rotation ignored).
   RectF ScreenRect(const Camera& camera) const;
-  void Draw(Renderer& r, const Camera& camera) const;
+  void Draw(Renderer& r, const Camera& camera) const override;
 };
 
 }  // namespace pouty

@@ -5,26 +5,25 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/render/render_types.h"
+#include "platform/render/world_drawable.h"
 
 namespace pouty {
 
 class Renderer;
 class Camera;
 
-class TextMesh : public Component {
+class TextMesh : public WorldDrawable {
  public:
   std::string text;
   int fontSize = 10;
   float characterSize = 0.1f;
   Color color = Color::White();
   TextAnchor anchor = TextAnchor::MiddleCenter;
-  int sortingOrder = 0;
 
   int PixelSize(const Camera& camera) const;
-  void Draw(Renderer& r, const Camera& camera) const;
+  void Draw(Renderer& r, const Camera& camera) const override;
 };
 
 }  // namespace pouty

@@ -6,6 +6,8 @@
 #include "app/placeholder_scene.h"
 #include "app/scenario_runner.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -38,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{"tap: A\n", "s.yaml:1: a scenario is a list of steps"},
                       BadCase{"- wait: 1\n- jump: 2\n", "s.yaml:2: unknown step 'jump'"},
                       BadCase{"- wait: 1\n- key: Hyper\n", "s.yaml:2: unknown key 'Hyper'"},
+                      BadCase{"- key: {hold: 1}\n", "s.yaml:1: key wants name: and, to hold it, hold: seconds"},
                       BadCase{"- set: {variable: totalBalance, value: 1}\n", "s.yaml:1: variable 'totalBalance' is not flowchart.name"},
                       BadCase{"- swipe: {from: [0, 0]}\n", "s.yaml:1: swipe wants"},
                       BadCase{"- resize: [10, 10]\n", "s.yaml:1: resize wants a size"},
@@ -120,6 +123,16 @@ TEST_F(ScenarioRun, TapsGoThroughHitTestingAndMissingTargetsFail) {
   EXPECT_EQ(runner->failure(), "s.yaml:3: tap Placeholder/Canvas/Nope failed: no such object");
   EXPECT_EQ(Run("- tap_text: \"Nobody says this\"\n"), 1);
   EXPECT_NE(runner->failure().find("no visible text says that"), std::string::npos);
+}
+
+TEST_F(ScenarioRun, AHeldKeyStaysDownForItsGameSeconds) {
+  struct Walker : Component {
+    int held = 0;
+    void Update() override { held += Input::GetKey(KeyCode::D) ? 1 : 0; }
+  };
+  auto* w = engine.scene().Create("Walker")->AddComponent<Walker>();
+  EXPECT_EQ(Run("- key: {name: D, hold: 0.5}\n- wait_frames: 10\n"), 0) << runner->failure();
+  EXPECT_NEAR(w->held, 30, 1);
 }
 
 // A menu that shows up a few frames in and, as menus do, places its choices

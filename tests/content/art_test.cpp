@@ -95,8 +95,9 @@ TEST_P(ArtFile, DecodesToAVisiblePicture) {
   ASSERT_GT(s->w, 0);
   ASSERT_GT(s->h, 0);
   AlphaCount c = CountAlpha(s.get());
-  // The smallest part, the closed mouth, is a short line of a few dozen pixels.
-  EXPECT_GT(c.visible, 40) << "nearly nothing was drawn";
+  // The smallest part, the closed mouth, is a short line of a few dozen
+  // pixels; a soft shadow may be faint, but it is there.
+  EXPECT_GT(c.total - c.transparent, 40) << "nearly nothing was drawn";
 }
 
 // Features the rasteriser drops without an error, and the one it gets wrong:

@@ -1,5 +1,7 @@
 #include "platform/render/null/null_renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/text_layout.h"
 
 namespace pouty {
@@ -30,6 +32,18 @@ void NullRenderer::DrawGradient(const RectF& r, const Color corners[4]) {
 void NullRenderer::DrawTextLine(std::string_view utf8, int size, Vector2 topLeft, Color color) {
   calls_.push_back({Call::Kind::Text, {topLeft.x, topLeft.y, MeasureText(utf8, size), LineHeight(size)},
                     color, std::string(utf8), CurrentClip(), {}});
+}
+
+void NullRenderer::DrawTriangles(const Picture* p, const Vertex* v, size_t n) {
+  if (n == 0) return;
+  float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+  for (size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  Call c{Call::Kind::Triangles, {x0, y0, x1 - x0, y1 - y0}, v[0].color, p ? p->name() : std::string(), CurrentClip(), {}};
+  c.vertices = n;
+  calls_.push_back(c);
 }
 
 float NullRenderer::MeasureText(std::string_view s, int size) {

@@ -14,12 +14,13 @@ namespace pouty {
 class NullRenderer : public Renderer {
  public:
   struct Call {
-    enum class Kind { Rect, Picture, Gradient, Text } kind;
+    enum class Kind { Rect, Picture, Gradient, Text, Triangles } kind;
     RectF rect;          // destination; for text: x, y = top-left, w = width, h = line height
     Color color;
     std::string text;    // the line, or the picture's name
     RectF clip;          // the clip in force (the whole output when none)
     DrawOptions options;
+    size_t vertices = 0;  // Triangles: how many; rect: their bounds
   };
 
   explicit NullRenderer(int width = 1280, int height = 720) : w_(width), h_(height) {}
@@ -32,6 +33,7 @@ class NullRenderer : public Renderer {
   void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) override;
   float MeasureText(std::string_view utf8, int pixelSize) override;
   float LineHeight(int pixelSize) override;
+  void DrawTriangles(const Picture* picture, const Vertex* vertices, size_t count) override;
   void PushClip(const RectF& r) override;
   void PopClip() override;
   void Present() override { ++presented_; }

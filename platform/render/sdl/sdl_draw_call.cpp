@@ -12,6 +12,7 @@ bool SdlDrawCall::operator==(const SdlDrawCall& o) const {
   if ((picture ? picture->id() : 0) != (o.picture ? o.picture->id() : 0)) return false;
   for (int i = 0; i < 4; ++i)
     if (!(corners[i] == o.corners[i])) return false;
+  if (!mesh != !o.mesh || (mesh && *mesh != *o.mesh)) return false;
   if (!inner || !o.inner) return !inner && !o.inner;
   return *inner == *o.inner;
 }

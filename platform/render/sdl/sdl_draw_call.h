@@ -1,6 +1,6 @@
 // SdlDrawCall: one call of a recorded frame (a clear, a rectangle, a
-// picture, a gradient, a text line, a clip change, or a layer holding calls
-// of its own). Frames are compared call for call; DirtyArea finds where one
+// picture, a gradient, a text line, a batch of triangles, a clip change, or
+// a layer holding calls of its own). Frames are compared call for call; DirtyArea finds where one
 // frame differs from the last, so the renderer draws that area only.
 #pragma once
 
@@ -15,7 +15,7 @@
 namespace pouty {
 
 struct SdlDrawCall {
-  enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer } kind;
+  enum class Kind { Clear, Rect, Picture, Gradient, Text, PushClip, PopClip, Layer, Triangles } kind;
   explicit SdlDrawCall(Kind k) : kind(k) {}
   RectF rect{};
   Color color{};
@@ -26,6 +26,7 @@ struct SdlDrawCall {
   std::string text;
   int size = 0;
   std::shared_ptr<std::vector<SdlDrawCall>> inner;  // a layer's calls
+  std::shared_ptr<const std::vector<Vertex>> mesh;  // a batch of triangles (sdl_triangles.cpp)
   bool operator==(const SdlDrawCall& o) const;
 };
 

@@ -176,6 +176,7 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
     case Cmd::Kind::Rect:
     case Cmd::Kind::Gradient:
     case Cmd::Kind::Layer:
+    case Cmd::Kind::Triangles:
       return c.rect;
     case Cmd::Kind::Picture: {
       if (c.options.rotation == 0) return c.rect;
@@ -201,6 +202,7 @@ void SdlRenderer::ExecAll(const std::vector<Cmd>& cmds, const RectF* dirty) {
   layerIndex_ = 0;
   ApplyClip();
   for (const Cmd& c : cmds) Exec(c);
+  FlushBatch();
   dirty_.reset();
   execClips_.clear();
   if (useTarget) {
@@ -229,6 +231,7 @@ void SdlRenderer::Flush(bool force) {
 }
 
 void SdlRenderer::Exec(const Cmd& c) {
+  if (c.kind != Cmd::Kind::Picture) FlushBatch();
   switch (c.kind) {
     case Cmd::Kind::Clear:
       SDL_SetRenderDrawColor(r_, B(c.color.r), B(c.color.g), B(c.color.b), 255);
@@ -246,6 +249,7 @@ void SdlRenderer::Exec(const Cmd& c) {
     case Cmd::Kind::Picture: ExecPicture(*c.picture, c.rect, c.color, c.options); break;
     case Cmd::Kind::Gradient: ExecGradient(c.rect, c.corners); break;
     case Cmd::Kind::Text: ExecText(c.text, c.size, {c.rect.x, c.rect.y}, c.color); break;
+    case Cmd::Kind::Triangles: ExecTriangles(c); break;
     case Cmd::Kind::PushClip:
       execClips_.push_back(c.rect);
       ApplyClip();
@@ -282,6 +286,7 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   origin_ = {x0, y0};
   flipHeight_ = static_cast<float>(h);
   for (const Cmd& k : *c.inner) Exec(k);
+  FlushBatch();
   composing_ = false;
   dirty_ = dirty;
   SDL_SetRenderTarget(r_, back);
@@ -494,13 +499,14 @@ void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, co
   float gy0 = along(iy0, src.y, src.h, f.y, f.h, o.flipY), gy1 = along(iy1, src.y, src.h, f.y, f.h, o.flipY);
   SDL_FRect g{std::min(gx0, gx1), std::min(gy0, gy1), std::fabs(gx1 - gx0), std::fabs(gy1 - gy0)};
   SDL_Rect part{ix0 - k.x, iy0 - k.y, ix1 - ix0, iy1 - iy0};
-  SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));
-  SDL_SetTextureAlphaMod(c->tex, B(tint.a));
   int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
   // The plain copy batches with its neighbours; the rotating one is dearer.
   if (flip == 0 && o.rotation == 0) {
-    SDL_RenderCopyF(r_, c->tex, &part, &g);
+    Batch(c->tex, part, c->content.w, c->content.h, g, tint);
   } else {
+    FlushBatch();
+    SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));
+    SDL_SetTextureAlphaMod(c->tex, B(tint.a));
     SDL_FPoint centre{f.x + f.w / 2 - g.x, f.y + f.h / 2 - g.y};  // the whole picture's
     SDL_RenderCopyExF(r_, c->tex, &part, &g, -o.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
   }

@@ -18,6 +18,9 @@
 // stay the same: a puppet that breathes costs one texture a frame, and its
 // parts are drawn again only when one of them changes (a blink, a mouth).
 //
+// Plain copies of one texture in a row (tiles of one atlas sheet) go to SDL
+// as one batch of geometry.
+//
 // Large SVG pictures are rasterised on a fixed pool of worker threads
 // (SvgRasteriser), so a full-screen backdrop does not hold up the first
 // frame: until it is ready nothing is drawn in its place. Screenshots wait
@@ -62,6 +65,7 @@ class SdlRenderer : public Renderer {
   void DrawTextLine(std::string_view utf8, int pixelSize, Vector2 topLeft, Color color) override;
   float MeasureText(std::string_view utf8, int pixelSize) override;
   float LineHeight(int pixelSize) override;
+  void DrawTriangles(const Picture* picture, const Vertex* vertices, size_t count) override;
   void PushClip(const RectF& r) override;
   void PopClip() override;
   void BeginLayer(const RectF& bounds) override;
@@ -80,6 +84,8 @@ class SdlRenderer : public Renderer {
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
+  // Batches of picture copies sent to SDL so far.
+  long batchesSent() const { return batchesSent_; }
 
  private:
   using Cmd = SdlDrawCall;
@@ -103,6 +109,12 @@ class SdlRenderer : public Renderer {
   void ExecGradient(const RectF& r, const Color corners[4]);
   void ExecText(const std::string& utf8, int pixelSize, Vector2 topLeft, Color color);
   void ExecLayer(const Cmd& c);
+  void ExecTriangles(const Cmd& c);
+  // Plain picture copies of one texture in a row go to SDL as one batch of
+  // geometry (a house of tiles from one sheet: one draw, not thousands);
+  // any other command, a texture change or the end of a pass sends it.
+  void Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& dst, Color tint);
+  void FlushBatch();
   bool Compose(Layer& layer, const Cmd& c);
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
   Cached* PictureTexture(const Picture& p, int w, int h);
@@ -140,6 +152,10 @@ class SdlRenderer : public Renderer {
   float flipHeight_ = 0;
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
+  SDL_Texture* batchTex_ = nullptr;
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  long batchesSent_ = 0;
 };
 
 }  // namespace pouty

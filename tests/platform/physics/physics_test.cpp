@@ -176,3 +176,81 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST_F(PhysicsTest, AContactHandlerMayDestroyOrMoveBodiesInTheContact) {
+  // The ball that hits the bumper is destroyed there; the one that hits the
+  // teleporter is put back at the start; both were in the middle of Box2D's
+  // contact solving, so only after the step is this safe.
+  struct Bumper : Component {
+    void OnCollisionEnter2D(const Collision2D& c) override { Engine::Destroy(c.other); }
+  };
+  struct Teleporter : Component {
+    void OnCollisionEnter2D(const Collision2D& c) override { c.other->transform.SetPosition({0, 10, 0}); }
+  };
+  Ball("Doomed", {0, 0}, {10, 0});
+  GameObject* bumper = Wall("Bumper", {2, 0}, {0.5f, 2});
+  bumper->AddComponent<Bumper>();
+  GameObject* jumper = Ball("Jumper", {0, 10}, {10, 0});
+  Wall("Teleporter", {2, 10}, {0.5f, 2})->AddComponent<Teleporter>();
+  Steps(15);
+  EXPECT_EQ(engine.scene().Find("Doomed"), nullptr);
+  EXPECT_EQ(world.OverlapPointAll({1.5f, 0}).size(), 0u);
+  EXPECT_LT(jumper->transform.position().x, 1.2f) << "moved back at least once";
+  Steps(30);  // the world goes on stepping without the destroyed body
+  EXPECT_EQ(bumper->transform.position().x, 2.f);
+}
+
+TEST_F(PhysicsTest, GravityScaleIsPerBody) {
+  GameObject* stone = Ball("Stone", {0, 0}, {0, 0});
+  GameObject* balloon = Ball("Balloon", {3, 0}, {0, 0});
+  GameObject* feather = Ball("Feather", {6, 0}, {0, 0});
+  balloon->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  Steps(1);
+  feather->GetComponent<Rigidbody2D>()->gravityScale = 0.5f;  // changed after the body exists
+  world.SetGravity({0, -10});
+  Steps(50);  // one second: g t^2 / 2, plus half a step's worth for stepping
+  EXPECT_NEAR(stone->transform.position().y, -5.1f, 0.1f);
+  EXPECT_EQ(balloon->transform.position().y, 0.f);
+  EXPECT_NEAR(feather->transform.position().y, -2.55f, 0.05f);
+}
+
+TEST_F(PhysicsTest, PickingFindsShapesAddedThisFrameNearestFirst) {
+  GameObject* floor = Wall("Floor", {0, 0}, {4, 4});
+  floor->transform.localPosition.z = 5;
+  GameObject* item = Wall("Item", {0, 0}, {1, 1});
+  item->transform.localPosition.z = -3;
+  GameObject* decoy = Wall("Decoy", {0, 0}, {1, 1});  // same depth as the floor, made later
+  decoy->transform.localPosition.z = 5;
+  auto picked = world.PickAll({0.2f, 0.2f});
+  ASSERT_EQ(picked.size(), 3u) << "shapes made this frame, before any step";
+  EXPECT_EQ(picked[0]->gameObject(), item);
+  EXPECT_EQ(picked[1]->gameObject(), decoy);
+  EXPECT_EQ(picked[2]->gameObject(), floor);
+  item->transform.localPosition = {10, 0, -3};  // moved by code: found at its new place at once
+  EXPECT_EQ(world.PickAll({10.2f, 0})[0]->gameObject(), item);
+}
+
+}  // namespace
+}  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST_F(PhysicsTest, AShapeKeptThroughASceneChangeStaysInTheWorld) {
+  engine.RegisterScene("Next", [](Scene&) {});
+  GameObject* keeper = Wall("Keeper", {0, 0}, {1, 1});
+  Wall("Left", {5, 0}, {1, 1});
+  engine.DontDestroyOnLoad(keeper);
+  Steps(1);
+  engine.LoadScene("Next");
+  Steps(1);
+  EXPECT_EQ(world.OverlapPoint({5, 0}), nullptr);
+  ASSERT_NE(world.OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(world.OverlapPoint({0, 0})->gameObject(), keeper);
+}
+
+}  // namespace
+}  // namespace pouty

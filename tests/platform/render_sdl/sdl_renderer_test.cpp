@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/picture_atlas.h"
 #include "platform/render/sdl/sdl_renderer.h"
 #include "tests/support/temp_folder.h"
 
@@ -140,6 +141,77 @@ TEST_F(SdlLayerTest, APictureKeptInPartDrawsWhereTheWholeOneWould) {
     for (size_t i = 0; i < a.size(); ++i) off += Difference(a[i], b[i]) > 3;
     EXPECT_LE(off, 40) << c.name;
   }
+}
+
+// Particles and trails: triangles land where their vertices say (y up),
+// in their colours, sample their picture, and look the same inside a layer.
+TEST_F(SdlLayerTest, TrianglesLandWhereTheirVerticesSay) {
+  auto quad = [](RectF r, Color c, std::vector<Vertex>& out) {
+    Vertex bl{{r.x, r.y}, c, {0, 0}}, tl{{r.x, r.yMax()}, c, {0, 1}}, tr{{r.xMax(), r.yMax()}, c, {1, 1}},
+        br{{r.xMax(), r.y}, c, {1, 0}};
+    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+  };
+  std::vector<Vertex> plain, dotted;
+  quad({20, 10, 40, 30}, Color{1, 0, 0, 1}, plain);
+  quad({100, 60, 40, 40}, Color{0, 0, 1, 1}, dotted);
+  PictureRef dot = Svg("<circle cx='32' cy='32' r='16' fill='#ffffff'/>");
+  auto draw = [&](bool layer) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    if (layer) renderer->BeginLayer({0, 0, 160, 120});
+    renderer->DrawTriangles(nullptr, plain.data(), plain.size());
+    renderer->DrawTriangles(dot.get(), dotted.data(), dotted.size());
+    if (layer) renderer->EndLayer();
+    return Pixels();
+  };
+  auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>((119 - y) * 160 + x)]; };
+  std::vector<uint32_t> flat = draw(false);
+  draw(false);  // the texture of the dot is ready by now
+  flat = draw(false);
+  ASSERT_EQ(flat.size(), 160u * 120u);
+  const uint32_t backdrop = at(flat, 5, 5);
+  EXPECT_LE(Difference(at(flat, 40, 25), 0xffff0000), 2) << "inside the red quad";
+  EXPECT_LE(Difference(at(flat, 40, 50), backdrop), 2) << "above it";
+  EXPECT_LE(Difference(at(flat, 120, 80), 0xff0000ff), 8) << "the dot's centre, tinted blue: " << std::hex << at(flat, 120, 80);
+  EXPECT_LE(Difference(at(flat, 103, 63), backdrop), 8) << "the dot's transparent corner";
+  std::vector<uint32_t> layered = draw(true);
+  for (int y : {25, 80})
+    for (int x : {40, 103, 120}) EXPECT_LE(Difference(at(layered, x, y), at(flat, x, y)), 3) << x << "," << y;
+}
+
+// Tiles of one sheet go to SDL as one batch, each showing its own cell in
+// its own tint; a rotated copy in between splits the run and keeps its tint.
+TEST_F(SdlLayerTest, AtlasTilesDrawAsOneBatchInTheirCellsAndTints) {
+  PictureRef sheet = Svg("<rect width='32' height='32' fill='#ff0000'/><rect x='32' width='32' height='32' fill='#00ff00'/>"
+                         "<rect y='32' width='32' height='32' fill='#0000ff'/><rect x='32' y='32' width='32' height='32' fill='#ffffff'/>");
+  PictureAtlas atlas(sheet, 2, 2);
+  auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>((119 - y) * 160 + x)]; };
+  auto frame = [&](bool rotatedBetween) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    for (int cell = 0; cell < 4; ++cell) {
+      DrawOptions o;
+      o.source = atlas.Cell(cell);
+      Color tint = cell == 3 ? Color{1, 1, 0, 1} : Color::White();
+      renderer->DrawPicture(*sheet, {10.f + 36 * static_cast<float>(cell), 10, 32, 32}, tint, o);
+      if (rotatedBetween && cell == 1) {
+        DrawOptions r = o;
+        r.rotation = 90;
+        renderer->DrawPicture(*sheet, {60, 70, 32, 32}, Color{1, 0, 1, 1}, r);
+      }
+    }
+    return Pixels();
+  };
+  long before = renderer->batchesSent();
+  std::vector<uint32_t> px = frame(false);
+  ASSERT_EQ(px.size(), 160u * 120u);
+  EXPECT_EQ(renderer->batchesSent() - before, 1);
+  const uint32_t want[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffff00};
+  for (int cell = 0; cell < 4; ++cell)
+    EXPECT_LE(Difference(at(px, 26 + 36 * cell, 26), want[cell]), 2) << "cell " << cell << std::hex << " " << at(px, 26 + 36 * cell, 26);
+  before = renderer->batchesSent();
+  px = frame(true);
+  EXPECT_EQ(renderer->batchesSent() - before, 2);
+  EXPECT_LE(Difference(at(px, 76, 86), 0xff000000), 2) << "the rotated green cell tinted magenta: black";
+  EXPECT_LE(Difference(at(px, 26 + 36 * 3, 26), 0xffffff00), 2);
 }
 
 }  // namespace
