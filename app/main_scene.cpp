@@ -7,6 +7,10 @@
 #include "core/tsundere_timer.h"
 #include "minigames/puzzles/game2048/game2048_controller.h"
 #include "minigames/puzzles/game2048/game2048_screen.h"
+#include "minigames/puzzles/memory/memory_screen.h"
+#include "minigames/puzzles/math_quiz/math_quiz_screen.h"
+#include "minigames/puzzles/magic_square/magic_square_screen.h"
+#include "minigames/puzzles/eyes/eyes_screen.h"
 #include "minigames/puzzles/tictactoe/tictactoe_screen.h"
 #include "minigames/puzzles/sapper/sapper_screen.h"
 #include "minigames/puzzles/sudoku/sudoku_screen.h"
@@ -184,6 +188,10 @@ void BuildMainScene(Scene& scene) {
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
   BuildGame2048Screen(games, Flowchart::Find(scene, "game2048"));
+  BuildMemoryScreen(games, Flowchart::Find(scene, "memory"));
+  BuildMathQuizScreen(games, Flowchart::Find(scene, "math_quiz"));
+  BuildMagicSquareScreen(games, Flowchart::Find(scene, "magic_square"));
+  BuildEyesScreen(games, Flowchart::Find(scene, "eyes"));
   BuildTicTacToeScreen(games, Flowchart::Find(scene, "tictactoe"));
   BuildSapperScreen(games, Flowchart::Find(scene, "sapper"));
   BuildSudokuScreen(games, Flowchart::Find(scene, "sudoku"));

@@ -4,8 +4,12 @@
 
 namespace pouty {
 namespace {
+uint32_t& SeedValue() {
+  static uint32_t s = std::random_device{}();
+  return s;
+}
 std::mt19937& Engine() {
-  static std::mt19937 g{std::random_device{}()};
+  static std::mt19937 g{SeedValue()};
   return g;
 }
 }  // namespace
@@ -15,7 +19,10 @@ std::mt19937& Random::Std() {
   return g;
 }
 
+uint32_t Random::seed() { return SeedValue(); }
+
 void Random::Seed(uint32_t seed) {
+  SeedValue() = seed;
   Engine().seed(seed);
   Std().seed(seed ^ 0x9e3779b9u);
 }

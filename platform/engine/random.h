@@ -14,6 +14,10 @@ namespace pouty {
 class Random {
  public:
   static void Seed(uint32_t seed);
+  // The run's seed: the last one given to Seed, else the one drawn at start.
+  // Consumers that need a stream no other draw can shift seed their own
+  // generator from it.
+  static uint32_t seed();
   static int Range(int minInclusive, int maxExclusive);  // min when max <= min
   static float Range(float minInclusive, float maxInclusive);
   static float value();  // 0..1 inclusive
