@@ -3,8 +3,11 @@
 // on the null backends as fast as it can, or in a window paced by vsync or,
 // without it, by sleeping to the frame_rate setting. A scenario file, when
 // given, drives either.
+#include <signal.h>
+
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -112,6 +115,29 @@ ScenarioVariables StoryVariables() {
   return v;
 }
 
+// SIGTERM and SIGINT end a headless run like the last frame would: the
+// quit notification saves the play time. (A window gets them from SDL as a
+// quit event.)
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int sig) { stopSignal = sig; }
+
+void CatchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool KeepRunning(const Engine& engine) {
+  if (stopSignal == 0) return !engine.quitRequested();
+  static bool told = false;
+  if (!told) Log::Info(Cat("Stopping on signal ", static_cast<int>(stopSignal)));
+  told = true;
+  return false;
+}
+
 // One headless frame: a sixtieth of a second as fast as the machine goes,
 // or, while something waits on the real clock (the network-time check), as
 // long as that frame really took, so the wait does not turn into minutes of
@@ -132,6 +158,7 @@ bool HeadlessStep(Engine& engine, std::chrono::steady_clock::time_point& last) {
 }
 
 int RunHeadless(const Options& o, ScenarioRunner* scenario) {
+  CatchStopSignals();
   NullRenderer renderer(Screen::width(), Screen::height());
   Renderer::Install(&renderer);
   Engine engine;
@@ -150,7 +177,7 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
     };
     scenario->SetHost(host);
     auto last = std::chrono::steady_clock::now();
-    while (!scenario->done() && !engine.quitRequested()) {
+    while (!scenario->done() && KeepRunning(engine)) {
       scenario->BeforeFrame();
       HeadlessStep(engine, last);
       scenario->AfterFrame();
@@ -160,7 +187,7 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
     // Frames, or game seconds in sixtieths, counted after any real-time wait.
     const long long frames = o.frames ? *o.frames : std::llround(o.seconds.value_or(1.0) * 60.0);
     auto last = std::chrono::steady_clock::now();
-    for (long long n = 0; n < frames && !engine.quitRequested();)
+    for (long long n = 0; n < frames && KeepRunning(engine);)
       if (HeadlessStep(engine, last)) ++n;
   }
   engine.NotifyQuit();
@@ -196,13 +223,12 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     if (scenario) {
       ScenarioHost host;
       host.screenshot = [&window](const std::string& name, std::string* error) {
-        // Relative names go where screenshots live, under the data folder.
-        std::filesystem::path path(name);
-        if (path.is_relative()) path = Paths::DataDir() / "screenshots" / path;
+        auto path = ScreenshotPath(Paths::DataDir(), name, error);
+        if (!path) return false;
         std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (!window.renderer().SaveScreenshot(path.string(), error)) return false;
-        Log::Info(Cat("Screenshot saved to ", path.string()));
+        std::filesystem::create_directories(path->parent_path(), ec);
+        if (!window.renderer().SaveScreenshot(path->string(), error)) return false;
+        Log::Info(Cat("Screenshot saved to ", path->string()));
         return true;
       };
       host.resize = [&window](int w, int h) { window.SetSize(w, h); };
@@ -282,7 +308,11 @@ int main(int argc, char** argv) {
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
   if (o.seed) Random::Seed(*o.seed);
   if (o.tagLines || !o.exportStrings.empty() || o.checkContent) return RunAuthoringTool(o);
-  Log::OpenFile((Paths::DataDir() / "pouty.log").string());
+  std::string logError;
+  std::error_code ec;
+  std::filesystem::create_directories(Paths::DataDir(), ec);
+  if (!Log::OpenFile((Paths::DataDir() / "pouty.log").string(), &logError))
+    std::cerr << "pouty: no log file: " << logError << "\n";
 
   std::unique_ptr<ScenarioRunner> scenario;
   if (!o.scenario.empty()) {

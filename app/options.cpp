@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "platform/engine/strings.h"
 
@@ -16,14 +17,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   auto* win = app.add_flag("--windowed", o.windowed, "Open in a window");
   app.add_flag("--fullscreen", o.fullscreen, "Open full screen")->excludes(win);
   auto* headless = app.add_flag("--headless", o.headless, "Run without a window, as fast as possible");
-  auto* secs = app.add_option("--seconds", o.seconds, "Headless: game seconds to run")
-                   ->check(CLI::NonNegativeNumber)
+  // Read as text and checked below: the library's number checks let "abc"
+  // read as "not in range" and print a 309-digit maximum.
+  std::string secondsText, framesText;
+  auto* secs = app.add_option("--seconds", secondsText, "Headless: game seconds to run (0 to 1000000)")
                    ->needs(headless);
-  app.add_option("--frames", o.frames, "Headless: frames to run")
-      ->check(CLI::NonNegativeNumber)
-      ->needs(headless)
-      ->excludes(secs);
-  app.add_option("--scenario", o.scenario, "Run a scenario file against the game")->check(CLI::ExistingFile);
+  auto* frames = app.add_option("--frames", framesText, "Headless: frames to run (0 to 100000000)")
+                     ->needs(headless)
+                     ->excludes(secs);
+  app.add_option("--scenario", o.scenario, "Run a scenario file against the game");
   app.add_option("--scene", o.scene, "Scene to start in: Main, Placeholder (the front end's test scene) or ActionDemo")
       ->check(CLI::IsMember({"Main", "Placeholder", "ActionDemo"}));
   app.add_option("--seed", o.seed, "Seed the random generators");
@@ -51,6 +53,29 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     r.message = Cat("pouty: ", e.what(), " (pouty --help lists the options)\n");
     return r;
   }
+  auto bad = [&r](std::string why) {
+    r.exitCode = 2;
+    r.message = Cat("pouty: ", why, "\n");
+    return r;
+  };
+  if (secs->count() > 0) {
+    auto v = ParseDouble(Trim(secondsText));
+    if (!v || !std::isfinite(*v) || *v < 0 || *v > kMaxSeconds)
+      return bad(Cat("--seconds wants a number of seconds from 0 to ", ToString(static_cast<long>(kMaxSeconds)), ", not '",
+                     secondsText.substr(0, 40), "'"));
+    o.seconds = *v;
+  }
+  if (frames->count() > 0) {
+    auto v = ParseInt(Trim(framesText));
+    if (!v || *v < 0 || *v > kMaxFrames)
+      return bad(Cat("--frames wants a whole number of frames from 0 to ", ToString(kMaxFrames), ", not '",
+                     framesText.substr(0, 40), "'"));
+    o.frames = *v;
+  }
+  // An empty folder would quietly fall back to the player's real folders.
+  for (auto [flag, value] : {std::pair{"--data-dir", &o.dataDir}, std::pair{"--config-dir", &o.configDir},
+                             std::pair{"--scenario", &o.scenario}})
+    if (app.count(flag) > 0 && value->empty()) return bad(Cat(flag, " wants a path, not an empty text"));
   for (auto& s : sets) {
     auto eq = s.find('=');
     if (eq == std::string::npos || eq == 0) {

@@ -8,6 +8,11 @@
 
 namespace pouty {
 
+// Longest headless run the command line accepts (frames are counted in an
+// int: 60 frames a second of a million seconds still fits).
+inline constexpr double kMaxSeconds = 1e6;
+inline constexpr long kMaxFrames = 100000000;
+
 struct Options {
   std::string dataDir, configDir;
   bool headless = false;

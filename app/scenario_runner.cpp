@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
+#include "platform/io/durable_file.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -577,13 +578,22 @@ std::unique_ptr<ScenarioRunner> ScenarioRunner::FromText(const std::string& text
 }
 
 std::unique_ptr<ScenarioRunner> ScenarioRunner::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path);
-  if (!in) {
-    *error = Cat(path, ": cannot be read");
+  std::string err;
+  auto text = ReadWholeFileCapped(path, kMaxScenarioBytes, &err);
+  if (!text) {
+    *error = Cat(path, ": cannot be read (", err, ")");
     return nullptr;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FromText(text, path, error);
+  return FromText(*text, path, error);
+}
+
+std::optional<std::filesystem::path> ScreenshotPath(const std::filesystem::path& dataDir, const std::string& name,
+                                                    std::string* error) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+    *error = Cat("screenshot name '", name, "' is not a file name");
+    return std::nullopt;
+  }
+  return dataDir / "screenshots" / name;
 }
 
 void ScenarioRunner::SetHost(ScenarioHost host) { impl_->host = std::move(host); }

@@ -21,7 +21,7 @@
 //                                   read the same in every language
 //   expect_layout: Main/UI          nothing under it has text out of its box,
 //                                   overlapping buttons or parts cut off
-//   screenshot: room.png            relative names go under <data>/screenshots/
+//   screenshot: room.png            a file name: goes to <data>/screenshots/
 //   resize: [720, 1280]
 //   clock: "2026-03-10T22:30:00+08:00"   pins the device clock and zone
 //   clock: {advance: 3600}          moves it on (seconds), or {advance_days: 1}
@@ -37,6 +37,7 @@
 // after the line matched by the previous log expectation.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,15 @@ struct ScenarioHost {
   std::function<bool(const std::string& path, std::string* error)> screenshot;
   std::function<void(int width, int height)> resize;
 };
+
+// Where a scenario's screenshot named `name` goes: the screenshots folder
+// under the data folder, by file name only, so a scenario cannot write
+// elsewhere ("../x.png", "/tmp/x.png" and "a/b.png" are refused).
+std::optional<std::filesystem::path> ScreenshotPath(const std::filesystem::path& dataDir, const std::string& name,
+                                                    std::string* error);
+
+// Largest scenario file read.
+inline constexpr size_t kMaxScenarioBytes = 1u << 20;
 
 class ScenarioRunner {
  public:

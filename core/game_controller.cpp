@@ -161,9 +161,14 @@ void GameController::Save() {
 
 void GameController::RealSave() {
   if (!started || !currentBalance) return;
-  StoreSetInt("currentBalance", CurrentBalance());
-  StoreSetInt("totalBalance", TotalBalance());
-  StoreSetInt("scoreBalance", ScoreBalance());
+  // One write for the three: a crash between separate writes left the score
+  // and the balances disagreeing.
+  if (!SaveController::Instance) {
+    Log::Error(Cat("No save store: the balances ", CurrentBalance(), "/", TotalBalance(), " were not saved"));
+    return;
+  }
+  SaveController::Instance->SetInts(
+      {{"currentBalance", CurrentBalance()}, {"totalBalance", TotalBalance()}, {"scoreBalance", ScoreBalance()}});
 }
 
 Routine GameController::Autosave() {

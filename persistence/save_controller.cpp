@@ -111,6 +111,13 @@ void SaveController::Set(std::string_view prefix, std::string_view key, T value)
   CloudSave(file);
 }
 
+void SaveController::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+  pouty::SaveFile file(SaveFile, Settings);
+  for (const auto& [key, value] : values) file.Put(Cat("i_", key), SaveValue(int32_t(value)));
+  file.Sync();
+  CloudSave(file);
+}
+
 void SaveController::SetBool(std::string_view key, bool value) { Set("b_", key, value); }
 void SaveController::SetInt(std::string_view key, int value) { Set("i_", key, int32_t(value)); }
 void SaveController::SetFloat(std::string_view key, float value) { Set("f_", key, value); }
@@ -123,6 +130,10 @@ void SaveController::SetString(std::string_view key, std::string_view value) {
 void SaveController::Initialise(bool useCloud) {
   Log::Info(Cat("Cloud ", ToString(useCloud)));
   Settings = SaveSettings::Defaults();
+  // Temporaries of writes a crash interrupted; ours alone write these names.
+  for (const char* name : {SaveFile.c_str(), kCloudTempFile})
+    if (auto p = Settings.PathOf(name))
+      if (int n = RemoveStaleTemporaries(*p)) Log::Info(Cat("Removed ", n, " stale temporary files of ", name));
   if (!useCloud) {
     if (DidInitialise) DidInitialise();
     return;
@@ -291,7 +302,11 @@ void SaveController::CheckCloudSave() {
 
 void SaveController::Adopt(const std::string& cloudText, std::string_view why) {
   Log::Info("updateCloudSave");
-  KeepLocalBackup(why);
+  if (!KeepLocalBackup(why)) {
+    Log::Error(Cat("The cloud copy is not adopted: the local ", SaveFile, " could not be kept"));
+    Load();
+    return;
+  }
   std::string err;
   if (!SaveLibrary::SaveRawText(SaveFile, cloudText, Settings, &err))
     Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
@@ -308,8 +323,9 @@ void SaveController::LoadFileFromStorage() {
     if (!doc) {
       Log::Error(Cat("Cloud copy of ", SaveFile, " after the account change is not a readable save file (",
                      err.empty() ? "too large" : err, "); the local file stays"));
+    } else if (!KeepLocalBackup("the cloud account changed")) {
+      Log::Error(Cat("The cloud copy is not adopted: the local ", SaveFile, " could not be kept"));
     } else {
-      KeepLocalBackup("the cloud account changed");
       if (!SaveLibrary::SaveRawText(SaveFile, *text, Settings, &err))
         Log::Error(Cat("Could not write the cloud copy into ", SaveFile, ": ", err));
     }
@@ -334,9 +350,23 @@ void SaveController::CloudSave(const pouty::SaveFile& written) {
   Cloud()->SetString(SaveFile, written.writtenText());
 }
 
-void SaveController::KeepLocalBackup(std::string_view why) {
-  auto local = SaveLibrary::LoadRawText(SaveFile, Settings);
-  if (!local) return;
+bool SaveController::KeepLocalBackup(std::string_view why) {
+  auto path0 = Settings.PathOf(SaveFile);
+  std::error_code ec0;
+  if (!path0 || fs::symlink_status(*path0, ec0).type() == fs::file_type::not_found) return true;
+  std::string readErr;
+  auto local = SaveLibrary::LoadRawText(SaveFile, Settings, &readErr);
+  if (!local) {
+    // A copy needs a read; a rename does not.
+    auto aside = KeepAside(*path0, "unreadable");
+    if (!aside) {
+      Log::Error(Cat("Local ", SaveFile, " cannot be read (", readErr, ") nor moved aside"));
+      return false;
+    }
+    Log::Info(Cat("Local ", SaveFile, " cannot be read (", readErr, "); moved aside as ", aside->string(),
+                  " before it is replaced (", why, ")"));
+    return true;
+  }
   std::time_t t = static_cast<std::time_t>(Time::UnixTime());
   std::tm tm{};
   gmtime_r(&t, &tm);
@@ -349,7 +379,7 @@ void SaveController::KeepLocalBackup(std::string_view why) {
   std::string err;
   if (!WriteFileDurable(path, *local, &err)) {
     Log::Error(Cat("Could not keep a backup of ", SaveFile, " before replacing it: ", err));
-    return;
+    return false;
   }
   Log::Info(Cat("Local ", SaveFile, " kept as ", path.string(), " before it is replaced (", why, ")"));
   std::vector<fs::path> backups;
@@ -361,6 +391,7 @@ void SaveController::KeepLocalBackup(std::string_view why) {
     fs::remove(backups.front(), ec);
     backups.erase(backups.begin());
   }
+  return true;
 }
 
 }  // namespace pouty

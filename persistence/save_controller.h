@@ -15,12 +15,16 @@
 // DidLoad (again for every later reload from the cloud copy). The start-up
 // sequencer sets those hooks; the store knows nothing above it. Before the
 // save file is replaced by the cloud text, the local file is kept as a
-// backup ("<file>.backup-<stamp>", the last three) and the log says where.
+// backup ("<file>.backup-<stamp>", the last three) and the log says where;
+// a local file that cannot be read is renamed aside ("<file>.unreadable-
+// <stamp>") instead, and if that fails too the cloud copy is not adopted.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -76,6 +80,9 @@ class SaveController : public Component {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // Several ints in one durable write, so a crash cannot land between them
+  // (the balances must agree with each other).
+  void SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
 
   void Initialise(bool useCloud);
   void StartLoad();
@@ -119,7 +126,9 @@ class SaveController : public Component {
   // written, so it is not read back.
   void CloudSave(const pouty::SaveFile& written);
   void Adopt(const std::string& cloudText, std::string_view why);
-  void KeepLocalBackup(std::string_view why);
+  // False when the local file exists but could be neither copied nor moved
+  // aside: it must not be replaced then.
+  bool KeepLocalBackup(std::string_view why);
   CloudKeyValueStore* Cloud() const;
   bool CloudReady() const;
   void Subscribe();

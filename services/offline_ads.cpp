@@ -37,7 +37,7 @@ const std::string& BundleFor(const OfflineAds::Banner& b) {
 }
 
 std::optional<BannerConfig> ReadConfig(const std::filesystem::path& file, std::string* error) {
-  auto text = ReadWholeFileCapped(file, kBannerConfigMaxBytes, error);
+  auto text = ReadPlainFileCapped(file, kBannerConfigMaxBytes, error);
   if (!text) return std::nullopt;
   std::vector<std::string> warnings;
   auto c = ParseBannerConfig(*text, error, &warnings);
@@ -53,7 +53,7 @@ PictureRef OfflineAds::Banner::banner() {
   const auto file = PictureFile(id);
   if (!std::filesystem::exists(file, ec)) return nullptr;
   std::string error;
-  auto bytes = ReadWholeFileCapped(file, HttpDownloads::kPictureCap, &error);
+  auto bytes = ReadPlainFileCapped(file, HttpDownloads::kPictureCap, &error);
   if (!bytes) return nullptr;
   cashedBanner = Picture::FromOutsideBytes(std::vector<uint8_t>(bytes->begin(), bytes->end()),
                                            file.filename().string(), &error);

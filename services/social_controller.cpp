@@ -151,7 +151,7 @@ void SocialController::OpenURL(std::string_view url) {
   if (NativeServices* s = NativeServices::Current())
     s->OpenURL(url);
   else if (!IsWebLink(url))
-    Log::Error(Cat("Refused to open \"", url, "\": only http and https links are opened"));
+    Log::Error(Cat("Refused to open \"", ShownLink(url), "\": only http and https links are opened"));
 }
 
 }  // namespace pouty

@@ -27,8 +27,11 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Opens (appends to) a log file; pass an empty path to close it.
-  static bool OpenFile(const std::string& path);
+  // Opens (appends to) a log file; pass an empty path to close it. A link
+  // or anything but a regular file under that name is refused. Past
+  // `rotateBytes` the file is renamed "<path>.1" and a new one begins.
+  static constexpr size_t kRotateBytes = 4u << 20;
+  static bool OpenFile(const std::string& path, std::string* error = nullptr, size_t rotateBytes = kRotateBytes);
   // Off in tests that check output through a sink, on by default.
   static void SetStderr(bool on);
   static void SetMinStderrLevel(LogLevel level);

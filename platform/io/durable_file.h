@@ -8,6 +8,7 @@
 // overwrite it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,9 +25,25 @@ bool WriteFileDurable(const std::filesystem::path& path, std::string_view bytes,
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 
-// Refuses files larger than `maxBytes` (outside input the game caps).
+// Refuses files larger than `maxBytes` (outside input the game caps) and
+// anything that is not a regular file (a folder, /dev/zero, a pipe).
 std::optional<std::string> ReadWholeFileCapped(const std::filesystem::path& path, size_t maxBytes,
                                                std::string* error = nullptr);
+
+// As ReadWholeFileCapped, and a symbolic link is refused rather than
+// followed: files of the data, config and cloud folders are read this way,
+// so a link planted there cannot make the game read something outside them.
+std::optional<std::string> ReadPlainFileCapped(const std::filesystem::path& path, size_t maxBytes,
+                                               std::string* error = nullptr);
+
+// Removes the temporary files an interrupted WriteFileDurable of `path`
+// left beside it (".<name>.tmp-*"). Returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+// The temporary name the next WriteFileDurable of `path` tries first in
+// this thread, and a seed for those names (tests make a collision with them).
+std::filesystem::path NextTemporaryName(const std::filesystem::path& path);
+void SeedTemporaryNames(uint64_t seed);
 
 // Renames `path` to "<path>.<tag>-<YYYYmmddTHHMMSSZ>" (a counter is added when
 // that name is taken). Returns the new path, or nullopt on failure.

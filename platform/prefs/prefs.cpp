@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/strings.h"
+#include "platform/io/bounded_json.h"
 #include "platform/io/durable_file.h"
 
 namespace pouty {
@@ -36,16 +37,19 @@ json& Doc() {
   s.loaded = true;
   s.doc = json::object();
   std::filesystem::path p = PathOf();
+  RemoveStaleTemporaries(p);  // of writes a crash interrupted
   std::error_code ec;
   if (!std::filesystem::exists(p, ec)) return s.doc;
   std::string err;
-  auto text = ReadWholeFileCapped(p, 8u << 20, &err);
+  auto text = ReadPlainFileCapped(p, 8u << 20, &err);
   if (!text) {
     Log::Error(Cat("Preferences unreadable: ", err));
     return s.doc;
   }
-  json parsed = json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+  // Preferences are one level deep; the cap keeps a hostile file from
+  // overflowing the stack when the store writes it back.
+  json parsed = ParseBoundedJson(*text, 16).value_or(json());
+  if (!parsed.is_object()) {
     auto aside = KeepAside(p);
     Log::Error(Cat("Preferences file ", p.string(), " is not a JSON object; kept aside as ",
                    aside ? aside->string() : std::string("(rename failed)"), ", starting empty"));

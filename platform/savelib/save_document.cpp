@@ -6,6 +6,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
+#include "platform/io/bounded_json.h"
 
 namespace pouty {
 namespace {
@@ -86,17 +87,20 @@ std::string_view SaveTypeName(SaveType type) {
 }
 
 std::optional<SaveDocument> SaveDocument::Parse(std::string_view text, std::string* error) {
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    if (error) *error = j.is_discarded() ? "not JSON (truncated or damaged)" : "not a JSON object";
+  // A save is two levels deep; deeper text is refused before it becomes a tree.
+  std::string why;
+  auto parsed = ParseBoundedJson(text, kMaxSaveDepth, &why);
+  if (!parsed || !parsed->is_object()) {
+    if (error) *error = parsed ? "not a JSON object" : why;
     return std::nullopt;
   }
+  const json& j = *parsed;
   SaveDocument doc;
   for (const auto& [key, e] : j.items()) {
     if (auto v = EntryFromJson(e))
       doc.values_.emplace(key, std::move(*v));
     else
-      doc.malformed_.emplace(key, e.dump());
+      doc.malformed_.emplace(key, e.dump(-1, ' ', false, json::error_handler_t::replace));
   }
   return doc;
 }
@@ -178,17 +182,10 @@ std::string SaveDocument::Dump() const {
     e += "\n\t}";
     entries.emplace(key, std::move(e));
   }
-  for (const auto& [key, raw] : malformed_) {
-    json j = json::parse(raw, nullptr, false);
-    std::string e = j.dump(1, '\t', false, json::error_handler_t::replace);
-    // Nested one level deeper than the library writes it alone.
-    std::string indented;
-    for (char c : e) {
-      indented.push_back(c);
-      if (c == '\n') indented.push_back('\t');
-    }
-    entries.emplace(key, std::move(indented));
-  }
+  // A malformed entry goes back compact, as read: indenting it would add a
+  // tab per level on every line, and a deep entry would grow by the square
+  // of its depth at each write.
+  for (const auto& [key, raw] : malformed_) entries.emplace(key, raw);
   if (entries.empty()) return "{}";
   std::string out = "{";
   bool first = true;
@@ -215,8 +212,11 @@ const SaveValue* SaveDocument::Find(std::string_view key) const {
 template <typename T>
 T SaveDocument::Get(std::string_view key, T def) const {
   if (auto it = malformed_.find(key); it != malformed_.end()) {
-    Log::Error(Cat("Save entry \"", key, "\" of ", name_, " is malformed (", it->second,
-                   "); using the default"));
+    // The entry may be as large as the file; the log gets its start.
+    constexpr size_t kShown = 80;
+    std::string_view raw = it->second;
+    Log::Error(Cat("Save entry \"", key.substr(0, kShown), "\" of ", name_, " is malformed (",
+                   raw.substr(0, kShown), raw.size() > kShown ? "..." : "", "); using the default"));
     return def;
   }
   auto it = values_.find(key);

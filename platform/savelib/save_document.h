@@ -6,7 +6,7 @@
 // Reading is forgiving per entry and strict per document: text that is not a
 // JSON object is refused as a whole (the caller keeps the file aside), while
 // one malformed entry is kept verbatim, read as the caller's default with a
-// logged error, and written back unchanged, so an edit by hand never costs
+// logged error, and written back unchanged (compact), so an edit by hand never costs
 // the rest of the file.
 #pragma once
 
@@ -19,6 +19,10 @@
 #include <vector>
 
 namespace pouty {
+
+// Deepest nesting of arrays and objects a document may have; an entry is
+// two levels deep, so this leaves room for hand-made values.
+inline constexpr int kMaxSaveDepth = 64;
 
 enum class SaveType { Bool, Int, Float, String };
 

@@ -1,6 +1,7 @@
 #include "platform/savelib/save_file.h"
 
 #include <map>
+#include <set>
 
 #include "platform/crypto/crypto.h"
 #include "platform/engine/log.h"
@@ -99,7 +100,7 @@ SaveFile::SaveFile(std::string fileName, const SaveSettings& settings)
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
   std::string err;
-  auto text = ReadWholeFileCapped(path_, kMaxSaveBytes, &err);
+  auto text = ReadPlainFileCapped(path_, kMaxSaveBytes, &err);
   if (!text) {
     Log::Error(Cat("Save file ", path_.string(), " cannot be read (", err, "); it will not be replaced"));
     writable_ = false;
@@ -124,10 +125,22 @@ bool SaveFile::Sync() {
   }
   std::string err;
   std::string text = SaveLibrary::ToText(doc_, settings_);
-  if (!WriteFileDurable(path_, text, &err)) {
-    Log::Error(Cat("Save file ", path_.string(), " not written: ", err));
+  // A file over the read cap would be refused at the next start, and with
+  // it every balance; the last good file stays instead.
+  if (text.size() > kMaxSaveBytes) {
+    Log::Error(Cat("Save file ", path_.string(), " not written: ", ToString(text.size()),
+                   " bytes is more than a save file may hold (", ToString(kMaxSaveBytes), "); the last written file stays"));
     return false;
   }
+  // A full disk fails every set of the game; it is said once, and again
+  // when writing works.
+  static std::set<std::string> failing;
+  if (!WriteFileDurable(path_, text, &err)) {
+    if (failing.insert(path_.string()).second)
+      Log::Error(Cat("Save file ", path_.string(), " not written: ", err, " (said once until a write works)"));
+    return false;
+  }
+  if (failing.erase(path_.string())) Log::Info(Cat("Save file ", path_.string(), " written again"));
   written_ = std::move(text);
   return true;
 }
@@ -151,7 +164,7 @@ std::optional<std::string> SaveLibrary::LoadRawText(std::string_view fileName, c
     if (error) *error = "not a plain file name";
     return std::nullopt;
   }
-  return ReadWholeFileCapped(*p, kMaxSaveBytes, error);
+  return ReadPlainFileCapped(*p, kMaxSaveBytes, error);
 }
 
 bool SaveLibrary::SaveRawText(std::string_view fileName, std::string_view text, const SaveSettings& settings,
@@ -159,6 +172,10 @@ bool SaveLibrary::SaveRawText(std::string_view fileName, std::string_view text, 
   auto p = settings.PathOf(fileName);
   if (!p) {
     if (error) *error = "not a plain file name";
+    return false;
+  }
+  if (text.size() > kMaxSaveBytes) {
+    if (error) *error = Cat(ToString(text.size()), " bytes is more than a save file may hold");
     return false;
   }
   return WriteFileDurable(*p, text, error);

@@ -80,7 +80,7 @@ bool FolderCloudStore::ReadFolder(std::map<std::string, std::string>& into, std:
     auto key = FileNameToKey(it->path().filename().string());
     if (!key || !it->is_regular_file(ec)) continue;
     std::string err;
-    auto text = ReadWholeFileCapped(it->path(), kQuotaBytes, &err);
+    auto text = ReadPlainFileCapped(it->path(), kQuotaBytes, &err);
     if (!text) {
       Log::Error(Cat("Cloud folder entry ", it->path().string(), " skipped: ", err));
       continue;
@@ -98,6 +98,15 @@ void FolderCloudStore::Initialise() {
   }
   std::error_code ec;
   fs::create_directories(folder_, ec);
+  // Temporaries of our writes that a crash interrupted would be synced to
+  // every device; each entry file's own are removed.
+  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    size_t tmp = name.rfind(".tmp-");
+    if (name.size() > 1 && name[0] == '.' && tmp != std::string::npos && FileNameToKey(name.substr(1, tmp - 1)))
+      RemoveStaleTemporaries(folder_ / name.substr(1, tmp - 1));
+  }
+  ec.clear();
   std::map<std::string, std::string> read;
   std::string err;
   if (ec || !ReadFolder(read, &err)) {
@@ -205,7 +214,7 @@ std::vector<std::string> FolderCloudStore::Scan() {
     Stamp now{it->file_size(ec), it->last_write_time(ec)};
     auto st = stamps_.find(*key);
     if (st != stamps_.end() && st->second == now) continue;
-    auto text = ReadWholeFileCapped(it->path(), kQuotaBytes);
+    auto text = ReadPlainFileCapped(it->path(), kQuotaBytes);
     if (!text) continue;
     stamps_[*key] = now;
     auto disk = onDisk_.find(*key);

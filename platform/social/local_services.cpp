@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
+#include "platform/io/bounded_json.h"
 #include "platform/io/durable_file.h"
 
 extern char** environ;
@@ -137,7 +138,7 @@ void LocalServices::ShowToast(std::string text, ToastLength length) { toasts_.Pu
 
 bool LocalServices::OpenURL(std::string_view url) {
   if (!IsWebLink(url)) {
-    Log::Error(Cat("Refused to open \"", url, "\": only http and https links are opened"));
+    Log::Error(Cat("Refused to open \"", ShownLink(url), "\": only http and https links are opened"));
     return false;
   }
   Log::Info(Cat("Open URL: ", url));
@@ -210,8 +211,8 @@ void LocalServices::LoadRecords() {
   std::error_code ec;
   if (options_.dataFolder.empty() || !fs::exists(p, ec)) return;
   std::string err;
-  auto text = ReadWholeFileCapped(p, 4u << 20, &err);
-  json j = text ? json::parse(*text, nullptr, false) : json();
+  auto text = ReadPlainFileCapped(p, 4u << 20, &err);
+  json j = text ? ParseBoundedJson(*text, 16).value_or(json()) : json();
   if (!text || j.is_discarded() || !j.is_object()) {
     auto aside = text ? KeepAside(p) : std::nullopt;
     Log::Error(Cat("Game services records ", p.string(), " unreadable", text ? "" : Cat(" (", err, ")"),

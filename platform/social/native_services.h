@@ -57,7 +57,12 @@ class NativeServices {
   static void SetCurrent(NativeServices* services);
 };
 
-// True for an http or https link (the only kinds the game opens).
+// True for an http or https link (the only kinds the game opens) of at
+// most kMaxLinkBytes and with no control characters.
+inline constexpr size_t kMaxLinkBytes = 2048;
 bool IsWebLink(std::string_view url);
+// A refused link as a log line may show it: its start, control characters
+// replaced.
+std::string ShownLink(std::string_view url);
 
 }  // namespace pouty

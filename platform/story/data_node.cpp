@@ -64,7 +64,20 @@ SourceLocation At(const std::string& file, const YAML::Mark& m) {
   return {file, m.line + 1, m.column + 1};
 }
 
-DataNode Convert(const YAML::Node& n, const std::string& file) {
+struct TooLarge {
+  YAML::Mark mark;
+  std::string why;
+};
+
+struct Budget {
+  size_t nodesLeft;
+};
+
+DataNode Convert(const YAML::Node& n, const std::string& file, Budget& budget, int depth) {
+  if (depth > kMaxDataDepth) throw TooLarge{n.Mark(), Cat("nested deeper than ", kMaxDataDepth, " levels")};
+  if (budget.nodesLeft == 0)
+    throw TooLarge{n.Mark(), "aliases expand it to more values than it has bytes; write the values out"};
+  --budget.nodesLeft;
   DataNode d;
   d.where = At(file, n.Mark());
   d.offset = n.Mark().pos < 0 ? 0 : static_cast<size_t>(n.Mark().pos);
@@ -81,12 +94,15 @@ DataNode Convert(const YAML::Node& n, const std::string& file) {
     case YAML::NodeType::Sequence:
       d.kind = DataNode::Kind::Sequence;
       d.flow = n.Style() == YAML::EmitterStyle::Flow;
-      for (const auto& item : n) d.items.push_back(Convert(item, file));
+      for (const auto& item : n) d.items.push_back(Convert(item, file, budget, depth + 1));
       break;
     case YAML::NodeType::Map:
       d.kind = DataNode::Kind::Map;
       d.flow = n.Style() == YAML::EmitterStyle::Flow;
-      for (const auto& kv : n) d.entries.emplace_back(Convert(kv.first, file), Convert(kv.second, file));
+      for (const auto& kv : n) {
+        DataNode key = Convert(kv.first, file, budget, depth + 1);
+        d.entries.push_back(DataEntry{std::move(key), Convert(kv.second, file, budget, depth + 1)});
+      }
       break;
   }
   return d;
@@ -123,7 +139,11 @@ std::string Expected(const std::string& msg) {
 std::optional<DataNode> ParseData(std::string_view text, const std::string& fileName, Diagnostics& diag) {
   try {
     YAML::Node root = YAML::Load(std::string(text));
-    return Convert(root, fileName);
+    Budget budget{text.size() + 16};
+    return Convert(root, fileName, budget, 0);
+  } catch (const TooLarge& e) {
+    diag.Error(At(fileName, e.mark), Cat("the file is refused: ", e.why), 0);
+    return std::nullopt;
   } catch (const YAML::Exception& e) {
     diag.Error(At(fileName, e.mark), Cat("the file is not valid YAML: ", Expected(e.msg), " (the parser says: ", e.msg, ")"), 0);
     return std::nullopt;

@@ -26,6 +26,13 @@ struct SourceLocation {
   std::string ToString() const;  // "file:line:column"
 };
 
+struct DataEntry;
+
+// Nesting deeper than this, or more nodes than the text has bytes (which
+// only aliases can make: a few hundred bytes of nested aliases expand into
+// billions), is refused as an error of the file.
+inline constexpr int kMaxDataDepth = 64;
+
 class DataNode {
  public:
   enum class Kind { Null, Scalar, Sequence, Map };
@@ -37,7 +44,7 @@ class DataNode {
   bool quoted = false;  // Scalar written in quotes: never a number or a $reference
   bool flow = false;    // Map or Sequence written inline ({...} / [...])
   std::vector<DataNode> items;                         // Sequence
-  std::vector<std::pair<DataNode, DataNode>> entries;  // Map: key node, value node, in order
+  std::vector<DataEntry> entries;  // Map: key node, value node, in order
 
   bool IsNull() const { return kind == Kind::Null; }
   bool IsScalar() const { return kind == Kind::Scalar; }
@@ -46,6 +53,13 @@ class DataNode {
   // Map lookup; nullptr when absent or not a map.
   const DataNode* Get(std::string_view key) const;
   std::string_view KindName() const;  // "nothing", "a text", "a list", "a mapping"
+};
+
+// One mapping entry (a struct rather than a pair of the enclosing type,
+// which some compilers refuse while DataNode is incomplete).
+struct DataEntry {
+  DataNode first;   // key
+  DataNode second;  // value
 };
 
 struct Diagnostic {

@@ -23,8 +23,19 @@ std::string SourceHash(std::string_view text) {
 std::optional<StringTable> LoadStringTable(const std::filesystem::path& path, Diagnostics& diag) {
   auto doc = ParseDataFile(path, diag);
   if (!doc) return std::nullopt;
+  return ReadStringTable(*doc, path.string(), diag);
+}
+
+std::optional<StringTable> LoadStringTableText(std::string_view text, const std::string& fileName, Diagnostics& diag) {
+  auto doc = ParseData(text, fileName, diag);
+  if (!doc) return std::nullopt;
+  return ReadStringTable(*doc, fileName, diag);
+}
+
+std::optional<StringTable> ReadStringTable(const DataNode& parsed, const std::string& fileName, Diagnostics& diag) {
+  const DataNode* doc = &parsed;
   StringTable table;
-  table.file = path.string();
+  table.file = fileName;
   if (!doc->IsMap()) {
     diag.Error(doc->where, "expected a string table: a mapping with 'language' and 'lines'", 0);
     return std::nullopt;

@@ -45,6 +45,9 @@ struct StringTable {
 };
 
 std::optional<StringTable> LoadStringTable(const std::filesystem::path& path, Diagnostics& diag);
+// The same from text (`fileName` names it in errors), and from parsed data.
+std::optional<StringTable> LoadStringTableText(std::string_view text, const std::string& fileName, Diagnostics& diag);
+std::optional<StringTable> ReadStringTable(const DataNode& doc, const std::string& fileName, Diagnostics& diag);
 
 class Localization {
  public:

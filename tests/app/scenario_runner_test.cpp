@@ -229,3 +229,18 @@ TEST_F(ScenarioTaps, ATargetThatNeverComesFailsAfterTheTimeout) {
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST(ScenarioScreenshots, GoUnderTheDataFolderByFileNameOnly) {
+  std::string err;
+  EXPECT_EQ(ScreenshotPath("/d", "room.png", &err), std::filesystem::path("/d/screenshots/room.png"));
+  for (const char* name : {"../room.png", "/tmp/room.png", "a/b.png", "..", ".", "", "..\\x.png"}) {
+    EXPECT_FALSE(ScreenshotPath("/d", name, &err)) << name;
+    EXPECT_NE(err.find("is not a file name"), std::string::npos) << err;
+  }
+}
+
+}  // namespace
+}  // namespace pouty

@@ -232,3 +232,22 @@ TEST(GameControllerTest, StartRunsTheStoryAndPushesMoneyAndClockEveryFrame) {
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+// The three balances are one write (and one cloud push): a crash between
+// separate writes left the score and the current balance disagreeing.
+TEST(GameControllerTest, TheBalancesAreSavedInOneWrite) {
+  GameWorld w;
+  w.run.save->Initialise(true);
+  w.run.Step(0.05);  // the cloud store answers at the next poll
+  ASSERT_TRUE(w.Start());
+  LogCapture log;
+  w.game->ChangeBalance(60);
+  EXPECT_EQ(log.Count("Cloud Save!"), 1);
+  EXPECT_EQ(w.Saved("currentBalance") - w.Saved("scoreBalance"), 10);
+}
+
+}  // namespace
+}  // namespace pouty

@@ -250,6 +250,27 @@ TEST_F(SaveControllerTest, CloudComparisonKeepsTheCopyWithMorePlayTime) {
   }
 }
 
+TEST_F(SaveControllerTest, AnUnreadableLocalFileIsMovedAsideBeforeTheCloudCopyReplacesIt) {
+  // Over the read cap: no backup copy can be made, but a rename can.
+  fs::create_directories(device.data);
+  const auto big = kMaxSaveBytes + 10;
+  WriteFile(device.SaveFile(), "{");
+  fs::resize_file(device.SaveFile(), big);
+  WriteFile(CloudEntry(), SaveText(300, "cloud"));
+  for (const char* stale : {".save1.save.tmp-77", ".cloudSave.save.tmp-5"}) WriteFile(device.data / stale, "x");
+  GameRun run(device, false);
+  Start(run, true);
+  EXPECT_EQ(Who(device), "cloud");
+  fs::path aside;
+  for (auto& e : fs::directory_iterator(device.data))
+    if (e.path().filename().string().rfind("save1.save.unreadable-", 0) == 0) aside = e.path();
+  ASSERT_FALSE(aside.empty()) << "the unreadable file was replaced with nothing kept";
+  EXPECT_EQ(fs::file_size(aside), big);
+  EXPECT_TRUE(log.Contains(Cat("moved aside as ", aside.string())));
+  EXPECT_FALSE(fs::exists(device.data / ".save1.save.tmp-77"));
+  EXPECT_FALSE(fs::exists(device.data / ".cloudSave.save.tmp-5"));
+}
+
 TEST_F(SaveControllerTest, SignedOutNothingIsPushedAndNoTemporaryFileIsWritten) {
   WriteFile(CloudEntry(), SaveText(900, "cloud"));
   GameRun run(device, false);

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -44,6 +45,67 @@ TEST(Settings, FileThenOverridesWithTypedErrors) {
   EXPECT_TRUE(s.LoadFile(d.path / "missing.yaml", &err));
 }
 
+TEST(Settings, ValuesOutsideTheirRangeAreRefusedAndTheOldValueStays) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* want;
+  } cases[] = {
+      {"prefs_iv", "short", "a text of 16 characters"},
+      {"fixed_delta_time", "1e-30", "a number from 0.001 to 0.1"},
+      {"fixed_delta_time", "nan", "a finite number"},
+      {"max_delta_time", "inf", "a finite number"},
+      {"story_menu_buttons", "1000000", "a whole number from 1 to 32"},
+      {"ntp_port", "70000", "a whole number from 1 to 65535"},
+      {"window_width", "-5", "a whole number from 64 to 16384"},
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    const std::string before = s.ValueText(c.name);
+    std::string err;
+    EXPECT_FALSE(s.Set(c.name, c.value, &err)) << c.name << "=" << c.value;
+    EXPECT_NE(err.find(c.name), std::string::npos) << err;
+    EXPECT_NE(err.find(c.want), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+    EXPECT_EQ(s.ValueText(c.name), before);
+  }
+  std::string err;
+  Settings s;
+  EXPECT_FALSE(s.Set("max_delta_time", std::string(400, '9'), &err));
+  EXPECT_LT(err.size(), 200u) << "a long value is shown by its start";
+}
+
+TEST(Settings, EveryNumberHasARangeThatHoldsItsDefault) {
+  for (const SettingInfo& info : Settings::Table()) {
+    if (info.type == "int" || info.type == "double") {
+      EXPECT_FALSE(info.min.empty()) << info.name << " has no range";
+    }
+    Settings s;
+    std::string err;
+    EXPECT_TRUE(s.Set(info.name, info.defaultValue, &err)) << err;
+  }
+}
+
+TEST(Settings, AFileWithKeysThatAreNotNamesOrThatIsNoFileIsAnErrorWithItsPlace) {
+  TempFolder d;
+  const char* texts[] = {"[a]: 1\n", "? [a]\n", "{a: b}: 1\n", "fine_key_first: 1\n? {x: 1}\n: 2\n"};
+  for (const char* text : texts) {
+    std::ofstream(d.path / "settings.yaml", std::ios::trunc) << text;
+    Settings s;
+    std::string err;
+    EXPECT_FALSE(s.LoadFile(d.path / "settings.yaml", &err)) << text;
+    EXPECT_NE(err.find("settings.yaml:"), std::string::npos) << err;
+  }
+  fs::remove(d.path / "settings.yaml");
+  fs::create_directory(d.path / "settings.yaml");
+  for (const fs::path& p : {d.path / "settings.yaml", fs::path("/dev/zero")}) {
+    Settings s;
+    std::string err;
+    EXPECT_FALSE(s.LoadFile(p, &err)) << p;
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  }
+}
+
 TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
   TempFolder d;
   fs::path f = d.path / "sub" / "save.json";
@@ -59,6 +121,53 @@ TEST(DurableFile, ReplacesWholeAndLeavesNoTemporaries) {
   ASSERT_TRUE(aside.has_value());
   EXPECT_FALSE(fs::exists(f));
   EXPECT_NE(aside->filename().string().find("save.json.broken-"), std::string::npos);
+}
+
+TEST(DurableFile, ATakenTemporaryNameIsRetriedNotAFailure) {
+  TempFolder d;
+  fs::path f = d.path / "save1.save";
+  SeedTemporaryNames(42);
+  fs::path taken = NextTemporaryName(f);
+  std::ofstream(taken) << "another writer";
+  std::string err;
+  ASSERT_TRUE(WriteFileDurable(f, "ours", &err)) << err;
+  EXPECT_EQ(ReadWholeFile(f).value(), "ours");
+  EXPECT_EQ(ReadWholeFile(taken).value(), "another writer");
+}
+
+TEST(DurableFile, StaleTemporariesOfOneFileAreRemovedAndNothingElse) {
+  TempFolder d;
+  fs::path f = d.path / "save1.save";
+  for (const char* name : {".save1.save.tmp-1", ".save1.save.tmp-99", ".save1.save.tmp-", ".other.save.tmp-1",
+                           "save1.save", "save1.save.backup-20260101T000000Z"})
+    std::ofstream(d.path / name) << "x";
+  EXPECT_EQ(RemoveStaleTemporaries(f), 2);
+  std::set<std::string> left;
+  for (auto& e : fs::directory_iterator(d.path)) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{".save1.save.tmp-", ".other.save.tmp-1", "save1.save",
+                                         "save1.save.backup-20260101T000000Z"}));
+}
+
+TEST(DurableFile, PlainReadsRefuseLinksFoldersAndDevices) {
+  TempFolder d;
+  std::ofstream(d.path / "outside") << "secret";
+  fs::create_symlink(d.path / "outside", d.path / "link");
+  fs::create_directory(d.path / "folder");
+  ASSERT_EQ(::mkfifo((d.path / "fifo").c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    const char* why;
+  } cases[] = {{d.path / "link", "symbolic link"},
+               {d.path / "folder", "not a regular file"},
+               {d.path / "fifo", "not a regular file"},
+               {"/dev/zero", "not a regular file"}};
+  for (const auto& c : cases) {
+    std::string err;
+    EXPECT_FALSE(ReadPlainFileCapped(c.path, 1 << 20, &err)) << c.path;
+    EXPECT_NE(err.find(c.why), std::string::npos) << err;
+  }
+  EXPECT_EQ(ReadPlainFileCapped(d.path / "outside", 16).value(), "secret");
+  EXPECT_EQ(ReadWholeFileCapped(d.path / "link", 16).value(), "secret") << "content reads may follow links";
 }
 
 TEST(DurableFile, ReportsAFolderItCannotWrite) {
@@ -108,6 +217,20 @@ TEST(Prefs, TypedEntriesSurviveAReloadAndABrokenFileIsKeptAside) {
   for (auto& e : fs::directory_iterator(d.path))
     asideFound |= e.path().filename().string().find("prefs.json.broken-") == 0;
   EXPECT_TRUE(asideFound);
+  Prefs::SetFile(d.path / "other.json");
+}
+
+TEST(Prefs, ADeeplyNestedFileIsKeptAsideAndTheStoreStillWrites) {
+  TempFolder d;
+  fs::path f = d.path / "prefs.json";
+  std::ofstream(f) << "{\"ROTATION\": 1, \"x\": " << std::string(100000, '[') << std::string(100000, ']') << "}";
+  Prefs::SetFile(f);
+  LogCapture log;
+  EXPECT_EQ(Prefs::GetInt("ROTATION", -1), -1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "kept aside"));
+  Prefs::SetInt("ROTATION", 3);
+  Prefs::SetFile(f);
+  EXPECT_EQ(Prefs::GetInt("ROTATION"), 3);
   Prefs::SetFile(d.path / "other.json");
 }
 

@@ -119,6 +119,92 @@ TEST_F(SaveFileTest, MalformedOrMistypedEntryReadsAsDefaultAndSurvivesRewrite) {
   EXPECT_NE(ReadRaw(g.path()).find("\"seven\""), std::string::npos);
 }
 
+TEST_F(SaveFileTest, NestingDeeperThanTheCapIsRefusedWholeAndKeptAside) {
+  // 140 KB, well under every size cap: an array 70,000 deep in one entry.
+  const std::string deep = "{\"i_a\": {\"int\": 1}, \"odd\": " + std::string(70000, '[') + std::string(70000, ']') + "}";
+  std::string err;
+  EXPECT_FALSE(SaveDocument::Parse(deep, &err));
+  EXPECT_NE(err.find("nested deeper than"), std::string::npos) << err;
+  WriteRaw("save1.save", deep);
+  {
+    SaveFile f("save1.save", settings);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept aside"));
+    f.Put("i_new", 1);
+    ASSERT_TRUE(f.Sync());
+  }
+  ASSERT_EQ(AsideFiles().size(), 1u);
+  EXPECT_EQ(ReadRaw(AsideFiles()[0]).size(), deep.size());
+  // Within the cap, a hand-made nested value is still only a malformed entry.
+  const std::string nested = std::string(40, '[') + "1" + std::string(40, ']');
+  ASSERT_TRUE(SaveDocument::Parse("{\"odd\": " + nested + "}"));
+}
+
+TEST_F(SaveFileTest, AMalformedEntryIsWrittenBackAsReadAndLoggedShort) {
+  // A 20 KB entry nested 60 deep; written back indented it grew by the
+  // square of its depth at every write.
+  std::string wide;
+  for (int i = 0; i < 2000; ++i) wide += i ? ",1234567" : "1234567";
+  const std::string entry = std::string(60, '[') + wide + std::string(60, ']');
+  WriteRaw("save1.save", "{\"GameTime\": {\"float\": 1}, \"odd\": " + entry + "}");
+  for (int run = 0; run < 3; ++run) {
+    SaveFile f("save1.save", settings);
+    f.Put("GameTime", float(run));
+    ASSERT_TRUE(f.Sync());
+  }
+  const std::string text = ReadRaw(settings.folder / "save1.save");
+  EXPECT_NE(text.find(entry), std::string::npos) << "the entry's bytes, compact";
+  EXPECT_LT(text.size(), entry.size() + 200);
+  log.Clear();
+  EXPECT_EQ(SaveFile("save1.save", settings).GetInt("odd", -1), -1);
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_LT(log.entries()[0].text.size(), 300u) << "the log shows the start of a raw entry";
+}
+
+TEST_F(SaveFileTest, ADocumentLargerThanTheReadCapIsNeverWritten) {
+  {
+    SaveFile f("save1.save", settings);
+    f.Put("i_coins", 10);
+    ASSERT_TRUE(f.Sync());
+  }
+  const std::string good = ReadRaw(settings.folder / "save1.save");
+  SaveFile f("save1.save", settings);
+  f.Put("s_huge", std::string(kMaxSaveBytes, 'x'));
+  EXPECT_FALSE(f.Sync());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "more than a save file may hold"));
+  EXPECT_EQ(ReadRaw(settings.folder / "save1.save"), good) << "the last good file stays";
+  EXPECT_FALSE(SaveLibrary::SaveRawText("save1.save", std::string(kMaxSaveBytes + 1, 'x'), settings));
+  EXPECT_EQ(ReadRaw(settings.folder / "save1.save"), good);
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeWrittenIsReportedOnceUntilAWriteWorks) {
+  SaveSettings blocked = settings;
+  blocked.folder = settings.folder / "blocker" / "saves";
+  WriteRaw("blocker", "a file where the folder should be");
+  for (int i = 0; i < 5; ++i) {
+    SaveFile f("save1.save", blocked);
+    f.Put("i_n", i);
+    EXPECT_FALSE(f.Sync());
+  }
+  EXPECT_EQ(log.Count("not written"), 1);
+  fs::remove(settings.folder / "blocker");
+  SaveFile f("save1.save", blocked);
+  f.Put("i_n", 9);
+  EXPECT_TRUE(f.Sync());
+  EXPECT_TRUE(log.Contains("written again"));
+}
+
+TEST_F(SaveFileTest, ALinkInTheFolderIsNotReadNorWrittenThrough) {
+  const fs::path outside = settings.folder.string() + "-outside.save";
+  std::ofstream(outside) << R"({"i_coins": {"int": 999}})";
+  fs::create_symlink(outside, settings.folder / "save1.save");
+  EXPECT_FALSE(SaveLibrary::LoadRawText("save1.save", settings));
+  SaveFile f("save1.save", settings);
+  EXPECT_EQ(f.GetInt("i_coins", 0), 0);
+  EXPECT_FALSE(f.Sync());
+  EXPECT_EQ(ReadRaw(outside), R"({"i_coins": {"int": 999}})");
+  fs::remove(outside);
+}
+
 TEST_F(SaveFileTest, PlainAndEncipheredFilesReadWhateverTheSetting) {
   SaveDocument doc;
   doc.Put("GameTime", 300.0f);

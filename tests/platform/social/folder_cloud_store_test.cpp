@@ -186,3 +186,31 @@ TEST_F(FolderCloudStoreTest, UnusableFoldersAreReportedAndLoseNothingInMemory) {
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+TEST(FolderCloudStoreOutsideInput, LinksAreNotReadAndStaleTemporariesAreRemoved) {
+  char tmpl[] = "/tmp/pouty-cloud-XXXXXX";
+  const fs::path root = mkdtemp(tmpl), folder = root / "cloud";
+  fs::create_directories(folder);
+  std::ofstream(root / "outside") << "{\"GameTime\": {\"float\": 9999}}";
+  fs::create_symlink(root / "outside", folder / "save1.save.kv");
+  std::ofstream(folder / "other.kv") << "kept";
+  for (const char* stale : {".save1.save.kv.tmp-123", ".never.kv.tmp-9"}) std::ofstream(folder / stale) << "x";
+  std::ofstream(folder / ".notes.tmp-1") << "not ours";
+  LogCapture log;
+  FolderCloudStore store(folder);
+  store.Initialise();
+  store.Poll(1.0);
+  EXPECT_FALSE(store.GetString("save1.save")) << "a link is not an entry";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "symbolic link"));
+  EXPECT_EQ(store.GetString("other"), "kept");
+  EXPECT_FALSE(fs::exists(folder / ".save1.save.kv.tmp-123"));
+  EXPECT_FALSE(fs::exists(folder / ".never.kv.tmp-9"));
+  EXPECT_TRUE(fs::exists(folder / ".notes.tmp-1"));
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace pouty

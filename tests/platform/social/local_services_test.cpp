@@ -125,11 +125,20 @@ TEST(ToastQueue, ToastsFollowEachOtherForTheirDurations) {
 TEST(Links, OnlyWebLinksOpen) {
   for (const char* ok : {"http://example.org", "HTTPS://example.org/a?b=c"}) EXPECT_TRUE(IsWebLink(ok)) << ok;
   for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "ftp://x", "http://a b",
-                          "mailto:x@y", "", "; rm -rf /"})
+                          "mailto:x@y", "", "; rm -rf /", "https://a.org/\x1b[2J", "https://a.org/\x7f",
+                          "https://a.org/\vx", "https://a.org/\x01"})
     EXPECT_FALSE(IsWebLink(bad)) << bad;
+  EXPECT_TRUE(IsWebLink("https://a.org/" + std::string(kMaxLinkBytes - 14, 'x')));
+  EXPECT_FALSE(IsWebLink("https://a.org/" + std::string(kMaxLinkBytes - 13, 'x')));
   LocalServices::Options o;
   LocalServices s(o);
+  LogCapture log;
   EXPECT_FALSE(s.OpenURL("file:///etc/passwd"));
+  EXPECT_FALSE(s.OpenURL("https://a.org/\n[error] forged line" + std::string(5000, 'x')));
+  for (const auto& t : log.Texts()) {
+    EXPECT_EQ(t.find('\n'), std::string::npos) << t;
+    EXPECT_LT(t.size(), 300u);
+  }
 }
 
 TEST(DeviceLocale, LanguageAndRegionFromLocaleNamesAndOverrides) {

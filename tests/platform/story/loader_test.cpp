@@ -88,3 +88,45 @@ TEST_F(StoryTest, ErrorsReadLikeACompilersAndComeRootCausesFirst) {
 
 }  // namespace
 }  // namespace pouty::test
+
+namespace pouty::test {
+namespace {
+
+// Nine levels of nine aliases each: 430 bytes that expand to 387 million
+// values.
+std::string AliasBomb() {
+  std::string yaml = "a0: &a0 [x, x, x, x, x, x, x, x, x]\n";
+  for (int i = 1; i <= 9; ++i) {
+    std::string prev = Cat("*a", i - 1);
+    yaml += Cat("a", i, ": &a", i, " [", prev, ", ", prev, ", ", prev, ", ", prev, ", ", prev, ", ", prev, ", ",
+                prev, ", ", prev, ", ", prev, "]\n");
+  }
+  return yaml;
+}
+
+TEST_F(StoryTest, AliasBombsAndDeepNestingAreRefusedAsErrorsOfTheFile) {
+  struct Case {
+    const char* name;
+    std::string yaml;  // top-level entries
+    const char* error;
+  } cases[] = {
+      {"alias bomb", AliasBomb(), "aliases expand it"},
+      {"deep nesting", "x: " + std::string(70, '[') + std::string(70, ']') + "\n", "nested deeper than 64 levels"},
+  };
+  for (const auto& c : cases) {
+    Diagnostics data;
+    EXPECT_FALSE(ParseData(c.yaml, "t.yaml", data)) << c.name;
+    EXPECT_NE(data.Format().find(c.error), std::string::npos) << data.Format();
+    Diagnostics story;
+    LoadFlowchartText("blocks: {S: [end]}\n" + c.yaml, "s.yaml", story);
+    EXPECT_NE(story.Format().find(c.error), std::string::npos) << story.Format();
+  }
+  Diagnostics fine;
+  auto shared = ParseData("a: &a [1, 2]\nb: *a\nc: " + std::string(60, '[') + std::string(60, ']') + "\n", "t.yaml",
+                          fine);
+  ASSERT_TRUE(shared) << fine.Format();
+  EXPECT_EQ(shared->Get("b")->items.size(), 2u) << "a small alias still reads";
+}
+
+}  // namespace
+}  // namespace pouty::test
