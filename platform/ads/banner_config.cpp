@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/engine/strings.h"
+#include "platform/io/bounded_json.h"
 
 namespace pouty {
 namespace {
@@ -67,16 +68,10 @@ std::optional<BannerConfig> ParseBannerConfig(std::string_view text, std::string
     return std::nullopt;
   };
   if (text.size() > kBannerConfigMaxBytes) return fail(Cat("larger than ", kBannerConfigMaxBytes, " bytes"));
-  bool tooDeep = false;
-  json doc = json::parse(
-      text.begin(), text.end(),
-      [&](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return !tooDeep;
-      },
-      false);
-  if (tooDeep) return fail(Cat("nested deeper than ", kMaxDepth, " levels"));
-  if (doc.is_discarded()) return fail("not JSON");
+  std::string why;
+  auto parsed = ParseBoundedJson(text, kMaxDepth, &why);
+  if (!parsed) return fail(why);
+  const json& doc = *parsed;
   if (!doc.is_object()) return fail("not a JSON object");
   BannerConfig c;
   if (auto v = doc.find("version"); v != doc.end()) {
