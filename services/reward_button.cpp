@@ -9,7 +9,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/localized_label.h"
 #include "scenes/scene_widgets.h"
 #include "services/social_controller.h"
 
@@ -29,7 +28,7 @@ void RewardButton::OnGUI() {
     const int64_t m = left / 60, s = left % 60;
     Label->text = Cat(m, ":", s < 10 ? "0" : "", s);
   } else {
-    Label->text = LocalizedLabel::Pick("скоро", "soon");
+    Label->text.clear();  // not ready yet: the faded icon says enough
   }
 }
 

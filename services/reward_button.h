@@ -1,7 +1,8 @@
 // RewardButton: the HUD's "watch an ad, get coins" button. It is the
 // services controller's RewardedButton; this component only tells the
 // player what it does: the coins a reward pays now, or, while it is locked
-// after a reward, the minutes and seconds left.
+// after a reward, the minutes and seconds left (nothing while no video is
+// ready yet).
 #pragma once
 
 #include "platform/engine/component.h"
