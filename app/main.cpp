@@ -112,6 +112,19 @@ ScenarioVariables StoryVariables() {
     *err = Cat("'", text, outOfRange ? "' is out of range for " : "' is not a ", VariableTypeName(var->type()));
     return false;
   };
+  v.run = [](const std::string& chart, const std::string& block, std::string* err) {
+    Engine* e = Engine::Current();
+    Flowchart* f = e ? Flowchart::Find(e->scene(), chart) : nullptr;
+    if (!f || !f->HasBlock(block)) {
+      *err = f ? Cat("flowchart '", chart, "' has no block '", block, "'") : Cat("there is no flowchart '", chart, "'");
+      return false;
+    }
+    if (!f->ExecuteBlock(block)) {
+      *err = Cat("block '", block, "' of '", chart, "' did not start (it may be running already)");
+      return false;
+    }
+    return true;
+  };
   return v;
 }
 

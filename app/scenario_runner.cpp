@@ -34,7 +34,7 @@ namespace {
 constexpr int kFinger = 0;
 
 struct Step {
-  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Expect, ExpectLog, ExpectText, ExpectActive, ExpectLayout, Screenshot, Resize, Clock, Quit };
+  enum class Kind { Wait, WaitFrames, Tap, TapText, Swipe, Key, Type, Set, Run, Expect, ExpectLog, ExpectText, ExpectActive, ExpectLayout, Screenshot, Resize, Clock, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   std::string what;  // as the failure message names it
@@ -149,6 +149,12 @@ Step Parse(const YAML::Node& item) {
     s.value = v[valueKey].as<std::string>();
     s.timeout = Timeout(v);
     s.what = Cat(key, " ", full, key == "set" ? " = " : " == ", s.value);
+  } else if (key == "run") {
+    s.kind = Step::Kind::Run;
+    std::string full = scalar();
+    if (!SplitVariable(full, &s.flowchart, &s.variable))
+      throw std::runtime_error(Cat("run wants flowchart.Block, not '", full, "'"));
+    s.what = Cat("run ", full);
   } else if (key == "expect_log") {
     s.kind = Step::Kind::ExpectLog;
     if (v.IsMap()) {
@@ -410,6 +416,14 @@ struct ScenarioRunner::Impl {
         }
         break;
       }
+      case Step::Kind::Run: {
+        std::string err = "this build has no story runtime to reach it";
+        if (!vars.run || !vars.run(s.flowchart, s.variable, &err)) {
+          Fail(err);
+          return;
+        }
+        break;
+      }
       case Step::Kind::Clock:
         if (!s.target.empty()) {
           Time::PinClock(s.target);
@@ -464,6 +478,7 @@ struct ScenarioRunner::Impl {
         break;
       case Step::Kind::Type:
       case Step::Kind::Set:
+      case Step::Kind::Run:
       case Step::Kind::Resize:
       case Step::Kind::Clock:
         Next();

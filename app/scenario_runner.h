@@ -13,6 +13,7 @@
 //   key: {name: RightArrow, hold: 1.5}   held down for 1.5 game seconds
 //   type: "Привет"                  text as the keyboard would send it
 //   set: {variable: main.totalBalance, value: 100}
+//   run: services.SignIn            starts a block of a flowchart
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
@@ -53,6 +54,8 @@ namespace pouty {
 struct ScenarioVariables {
   std::function<std::optional<std::string>(const std::string& flowchart, const std::string& name, std::string* error)> get;
   std::function<bool(const std::string& flowchart, const std::string& name, const std::string& value, std::string* error)> set;
+  // Starts `block` of `flowchart`; false with the reason when it cannot.
+  std::function<bool(const std::string& flowchart, const std::string& block, std::string* error)> run;
 };
 
 // What only the host (window or headless loop) can do.

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"- wait: soon\n", "s.yaml:1:"},
                       BadCase{"- {wait: 1, tap: A}\n", "s.yaml:1: each step is one key"},
                       BadCase{"- wait: 1\n- clock: \"2026-03-10T22:30\"\n", "s.yaml:2: clock: '2026-03-10T22:30' is not a date-time"},
-                      BadCase{"- clock: {advance_hours: 2}\n", "s.yaml:1: clock wants"}));
+                      BadCase{"- clock: {advance_hours: 2}\n", "s.yaml:1: clock wants"},
+                      BadCase{"- run: Menu\n", "s.yaml:1: run wants flowchart.Block, not 'Menu'"}));
 
 // Plays `text` frame by frame, as pouty does headless, to the end (or a
 // frame cap); the runner's exit code.
