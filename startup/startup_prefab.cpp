@@ -9,7 +9,10 @@
 #include "services/screenshoter.h"
 #include "services/social_controller.h"
 #include "startup/main_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/strings.h"
 #include "wardrobe/clothes_controller.h"
+#include "wardrobe/wardrobe_catalogue.h"
 
 namespace pouty {
 
@@ -21,7 +24,13 @@ MainController* BuildStartup(GameObject& main) {
   services->AddComponent<SocialController>();
   services->AddComponent<Screenshoter>();
   main.CreateChild("SaveController")->AddComponent<SaveController>();
-  main.CreateChild("ClothesController")->AddComponent<ClothesController>();
+  GameObject* wardrobe = main.CreateChild("ClothesController");
+  auto* clothes = wardrobe->AddComponent<ClothesController>();
+  // The slots exist before the sequencer's Init reads the save file into them.
+  Diagnostics diag;
+  WardrobeCatalogue catalogue = LoadWardrobeCatalogue(WardrobeCataloguePath(), diag);
+  if (!diag.ok()) Log::Error(Cat("Wardrobe catalogue has errors:\n", diag.Format()));
+  BuildWardrobe(catalogue, *wardrobe, *clothes);
   GameObject* loading = main.CreateChild("LoadingScreen");
   auto* timer = loading->AddComponent<TsundereTimer>();
   GameObject* sequencer = main.CreateChild("MainController", false);
