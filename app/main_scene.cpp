@@ -28,6 +28,7 @@
 #include "services/reward_button.h"
 #include "services/services_prefab.h"
 #include "services/social_controller.h"
+#include "shop/shop_prefab.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
@@ -237,6 +238,13 @@ void BuildMainScene(Scene& scene) {
   auto* trophyPlace = trophy->gameObject()->AddComponent<OrientationLayout>();
   trophyPlace->landscapePosition = {-40, -300};
   trophyPlace->portraitPosition = {-40, -430};
+  // The shop, and its door under the trophy.
+  ShopController* shop = BuildShop(ui, hud, Flowchart::Find(scene, "shop"));
+  GameObject* timer = choices->TimerFill ? choices->TimerFill->gameObject()->parent() : nullptr;
+  Button* shopButton = BuildShopButton(hud->gameObject(), shop, choices->Box, timer);
+  auto* shopPlace = shopButton->gameObject()->AddComponent<OrientationLayout>();
+  shopPlace->landscapePosition = {-40, -430};
+  shopPlace->portraitPosition = {-40, -560};
 }
 
 }  // namespace pouty
