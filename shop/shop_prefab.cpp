@@ -176,8 +176,10 @@ ShopController* BuildShop(GameObject* ui, GUIController* hud, Flowchart* reactio
   layout->landscapePosition = {-1000, -150};
   layout->landscapeClearOfCentre = 430;
   layout->landscapeSize = {1040, 1500};
+  // Smaller in a portrait window, so that more of her shows above it.
   layout->portraitSize = {1040, 980};
-  layout->portraitPosition = {0, -960 + 30 + 980 / 2.f};
+  layout->portraitScale = 0.82f;
+  layout->portraitPosition = {0, -960 + 30 + 980 * 0.82f / 2};
 
   GameObject* title = panel->CreateChild("Title");
   RectOf(title)->Place({0.5f, 1}, {0, -70}, {640, 90});
