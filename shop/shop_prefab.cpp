@@ -24,6 +24,7 @@
 #include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 #include "shop/preview_button.h"
+#include "shop/reaction_guard.h"
 #include "shop/shop_button.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_view.h"
@@ -158,6 +159,12 @@ ShopController* BuildShop(GameObject* ui, GUIController* hud, Flowchart* reactio
   modal->onClose = [view] { view->Back(); };
   shop->guiController = hud;
   shop->ClothesFlowchart = reaction;
+  if (reaction && hud) {
+    auto* guard = reaction->gameObject()->AddComponent<ReactionGuard>();
+    guard->Reaction = reaction;
+    guard->Choices = hud->ChoiceBox;
+    guard->Shop = root;
+  }
 
   // A light wash over the room, off while the palette is open so that her
   // colours are seen as they are.
