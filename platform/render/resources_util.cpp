@@ -12,12 +12,19 @@ namespace {
 
 std::string ContentPath(std::string_view path) { return Cat("art/", path); }
 
+// A table remembers this many refused paths; past them (outside input gone
+// wrong) refusals go unreported rather than fill memory or the log.
+constexpr size_t kMaxRefusedReported = 64;
+
 // Says once per table why a path gives no picture.
 void Refuse(std::string_view path) {
   std::string shown(path.substr(0, ResourcesUtil::kMaxPathLength));
   if (SpriteTable* table = ResourcesUtil::Sprites()) {
-    if (!table->refused.insert(shown).second) return;
+    if (table->refused.contains(shown) || table->refused.size() >= kMaxRefusedReported) return;
+    table->refused.insert(shown);
   }
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';  // one log line, whatever the path holds
   Log::Warning(Cat("Picture path '", shown, "' refused: pictures load only from inside content/art"));
 }
 

@@ -6,9 +6,9 @@
 // Resource paths come from content and the save file, so they are checked
 // before they touch the disk: relative, no "..", no backslash or colon, no
 // control characters, at most kMaxPathLength bytes, and still inside
-// content/art once links are followed. A refused path is logged once for the
-// life of the table and gives no picture; a path that names no file gives
-// no picture and no message.
+// content/art once links are followed. A refused path gives no picture and
+// is logged once for the life of the table (the first few dozen of them); a
+// path that names no file gives no picture and no message.
 #pragma once
 
 #include <memory>

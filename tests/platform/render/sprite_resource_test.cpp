@@ -104,6 +104,11 @@ TEST_F(SpriteResources, PathsOutsideTheArtFolderAreRefusedAndReportedOnce) {
   EXPECT_EQ(linked->Sprite(), nullptr);
   EXPECT_EQ(log.Count("refused"), static_cast<int>(std::size(refused)) + 1) << "each path once";
   EXPECT_EQ(log.Count("'../secret.svg' refused"), 1);
+  EXPECT_TRUE(log.Contains("'shop/hat.svg?' refused")) << "a path's control characters stay out of the log";
+
+  log.Clear();
+  for (int i = 0; i < 200; ++i) ResourcesUtil::LoadSprite("../" + std::to_string(i) + ".svg");
+  EXPECT_LT(log.Count("refused"), 64) << "a flood of bad paths is not all remembered or logged";
   EXPECT_FALSE(log.Contains("could not be read"));
 }
 
