@@ -1,7 +1,6 @@
 #include "shop/shop_controller.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
@@ -11,9 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/paths.h"
 #include "platform/engine/strings.h"
 #include "platform/render/picture.h"
+#include "platform/render/resources_util.h"
 #include "platform/story/flowchart.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
@@ -101,35 +100,42 @@ void ShopController::Start() {
   if (ClothesController* clothes = Clothes()) clothes->OnOpenShop(currentTab);
 }
 
+// The previous tab's pictures go with its buttons: only the open tab's are
+// kept loaded.
 void ShopController::ClearButtons() {
-  for (PreviewButton* b : buttons)
-    if (b) Engine::Destroy(b->gameObject());
+  std::vector<std::string> shown;
+  for (PreviewButton* b : buttons) {
+    if (!b) continue;
+    if (b->Image && b->Image->sprite) {
+      shown.push_back(b->Image->sprite->name());
+      b->Image->sprite = nullptr;
+    }
+    Engine::Destroy(b->gameObject());
+  }
   buttons.clear();
+  for (const std::string& name : shown)
+    if (name.rfind("art/", 0) == 0) ResourcesUtil::UnloadSprite(name.substr(4));
   currentPart = nullptr;
   currentButton = nullptr;
   selectedColor.reset();
 }
 
-// The path comes from the catalogue, which keeps it inside the art folder.
-// Pictures still being drawn may be missing: the button then shows its
-// plain face, and the shop says so once per picture.
+// Pictures by resource path (inside content/art; the catalogue and the
+// loader refuse anything else). Pictures still being drawn may be missing:
+// the button then shows its plain face, and the shop says so once each. A
+// preview drawn as a vector picture under the same name is taken too.
 void ShopController::LoadPreview(PreviewButton& button, const std::string& path) {
   if (!button.Image) return;
-  button.Image->sprite = nullptr;  // the template's own picture goes first
-  if (path.empty()) return;
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::string found = "art/" + path;
-  if (!fs::is_regular_file(Paths::ContentDir() / found, ec)) {
-    // A preview drawn as a vector picture under the same name.
-    std::string svg = fs::path(found).replace_extension(".svg").generic_string();
-    if (!fs::is_regular_file(Paths::ContentDir() / svg, ec)) {
-      WarnOnce(Cat("Shop: no preview picture ", path));
-      return;
-    }
-    found = svg;
+  if (button.Image->sprite) {  // the template's own picture goes first
+    const std::string held = button.Image->sprite->name();
+    button.Image->sprite = nullptr;
+    if (held.rfind("art/", 0) == 0) ResourcesUtil::UnloadSprite(held.substr(4));
   }
-  button.Image->sprite = Picture::Load(found);
+  if (path.empty()) return;
+  PictureRef picture = ResourcesUtil::LoadSprite(path);
+  if (!picture) picture = ResourcesUtil::LoadSprite(std::filesystem::path(path).replace_extension(".svg").generic_string());
+  if (!picture) WarnOnce(Cat("Shop: no preview picture ", path.substr(0, ResourcesUtil::kMaxPathLength)));
+  button.Image->sprite = picture;
 }
 
 void ShopController::SelectTab(const std::string& tab) {

@@ -1,17 +1,15 @@
 #include "shop/shop_prefab.h"
 
-#include <filesystem>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/gui_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/paths.h"
 #include "platform/engine/strings.h"
 #include "platform/render/picture.h"
+#include "platform/render/resources_util.h"
 #include "platform/story/flowchart.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
@@ -43,13 +41,13 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// Pictures the art may not have yet: nothing (said once each) until it does.
+// Pictures the art may not have yet (resource paths, under content/art):
+// nothing, said once each, until it does.
 PictureRef OptionalPicture(const std::string& path) {
   static std::set<std::string> missing;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(Paths::ContentDir() / path, ec)) return Picture::Load(path);
-  if (missing.insert(path).second) Log::Warning(Cat("Shop: no picture ", path, " yet"));
-  return nullptr;
+  PictureRef picture = ResourcesUtil::LoadSprite(path);
+  if (!picture && missing.insert(path).second) Log::Warning(Cat("Shop: no picture ", path, " yet"));
+  return picture;
 }
 
 Image* Icon(GameObject* o, const std::string& path) {
@@ -108,7 +106,7 @@ PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::
 
   GameObject* nova = o->CreateChild("Nova", false);
   RectOf(nova)->Place({0, 1}, {-6, 6}, {110, 56}, {0, 1});
-  if (!IconOrPanel(nova, "art/shop/badge_new.svg", ui_kit::kAccent, 20)) {
+  if (!IconOrPanel(nova, "shop/badge_new.svg", ui_kit::kAccent, 20)) {
     ui_kit::Label(nova->CreateChild("Text"), "Новое", "New", 30, TextAnchor::MiddleCenter, Color::White());
     RectOf(nova->Find("Text"))->Stretch();
   }
@@ -116,11 +114,11 @@ PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::
 
   GameObject* lock = o->CreateChild("Lock", false);
   RectOf(lock)->Place({0.5f, 0.5f}, {0, 0}, {110, 110});
-  Icon(lock, "art/shop/lock.svg");
+  Icon(lock, "shop/lock.svg");
 
   GameObject* price = o->CreateChild("Price", false);
   RectOf(price)->Place({0.5f, 0}, {0, 8}, {180, 54}, {0.5f, 0});
-  IconOrPanel(price, "art/shop/price.svg", ui_kit::kCreamShadow, 20);
+  IconOrPanel(price, "shop/price.svg", ui_kit::kCreamShadow, 20);
   GameObject* priceText = price->CreateChild("Text");
   RectOf(priceText)->Stretch();
   RectOf(priceText)->SetOffsets({12, 0}, {-12, 0});
@@ -130,7 +128,7 @@ PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::
     GameObject* mark = o->CreateChild(Cat("Channel", number), false);
     mark->tag = tag;
     RectOf(mark)->Place({1, 1}, {-8, -8}, {70, 70}, {1, 1});
-    IconOrPanel(mark, "art/shop/color.svg", ui_kit::kCream, 35);
+    IconOrPanel(mark, "shop/color.svg", ui_kit::kCream, 35);
     GameObject* n = mark->CreateChild("Number");
     RectOf(n)->Stretch();
     ui_kit::Label(n, ToString(number + 1), 36, TextAnchor::MiddleCenter, ui_kit::kInk)->heavy = true;
@@ -209,7 +207,7 @@ ShopController* BuildShop(GameObject* ui, GUIController* hud, Flowchart* reactio
     b->onClick.AddListener([shop, id] { shop->SelectTab(id); });
     GameObject* icon = tab->CreateChild("Icon");
     RectOf(icon)->Place({0.5f, 1}, {0, -12}, {96, 96}, {0.5f, 1});
-    Icon(icon, Cat("art/shop/tabs/", Lower(id), ".svg"));
+    Icon(icon, Cat("shop/tabs/", Lower(id), ".svg"));
     GameObject* caption = tab->CreateChild("Caption");
     RectOf(caption)->SetAnchors({0, 0}, {1, 0});
     RectOf(caption)->SetOffsets({8, 8}, {-8, 56});

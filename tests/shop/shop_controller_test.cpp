@@ -15,6 +15,7 @@
 #include "shop/shop_button.h"
 #include "shop/shop_controller.h"
 #include "tests/core/game_world.h"
+#include "tests/support/art_folder.h"
 #include "wardrobe/clothes_controller.h"
 #include "wardrobe/wardrobe_catalogue.h"
 
@@ -277,6 +278,21 @@ TEST_F(ShopTest, ClosingReactsAndAsksForACountedInterstitial) {
   EXPECT_FALSE(Part("Accessories").HasItem("glasses"));
   EXPECT_TRUE(Part("Accessories").Selected.empty());
   AdNetwork::SetCurrent(nullptr);
+}
+
+TEST_F(ShopTest, OnlyTheOpenTabsPicturesStayLoaded) {
+  Open(1000, 0);
+  ArtFolder art;  // after the world, which points the content folder at the source tree
+  art.Svg("c/tshirt.png");
+  art.Svg("c/apron.svg");  // drawn as a vector picture under the same name
+  const size_t before = Picture::cachedCount();
+  shop->SelectTab("Costume");
+  EXPECT_NE(Item("tshirt")->Image->sprite, nullptr);
+  EXPECT_NE(Item("apron")->Image->sprite, nullptr);
+  EXPECT_EQ(Item("hoodie")->Image->sprite, nullptr) << "a missing picture leaves the plain face";
+  EXPECT_EQ(Picture::cachedCount(), before + 2);
+  shop->SelectTab("Accessories");
+  EXPECT_EQ(Picture::cachedCount(), before);
 }
 
 TEST(ShopButtonTest, PressableUnlessATimedChoiceOrTheSecondWindowIsUp) {
