@@ -5,7 +5,6 @@
 // guard.
 #include <gtest/gtest.h>
 
-#include "platform/ads/scripted_ad_network.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/color_picker.h"
@@ -254,10 +253,7 @@ TEST_F(ShopTest, NoBuyButtonForAnOwnedItemOrTheCurrentColour) {
 }
 
 TEST_F(ShopTest, ClosingReactsAndAsksForACountedInterstitial) {
-  ScriptedAdNetwork net;
-  AdNetwork::SetCurrent(&net);
   Open(1000, 0);
-  w.run.social->StartLoadAds();
   const int count = w.run.social->interstetialCount;
   shop->SelectTab("Costume");
   Tap("tshirt");
@@ -277,7 +273,6 @@ TEST_F(ShopTest, ClosingReactsAndAsksForACountedInterstitial) {
   EXPECT_EQ(w.run.social->interstetialCount, count + 2);
   EXPECT_FALSE(Part("Accessories").HasItem("glasses"));
   EXPECT_TRUE(Part("Accessories").Selected.empty());
-  AdNetwork::SetCurrent(nullptr);
 }
 
 TEST_F(ShopTest, OnlyTheOpenTabsPicturesStayLoaded) {
