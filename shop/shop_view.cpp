@@ -118,6 +118,9 @@ void ShopView::OnGUI() {
   for (const Tab& t : Tabs) {
     if (t.face) t.face->color = t.slot == Shop->currentTab ? kOpenTab : kOtherTab;
   }
+  // A tab changed by a tap starts without a focus, as a tab opened by key does.
+  if (Shop->currentTab != focusTab_) focus_ = -1;
+  focusTab_ = Shop->currentTab;
   if (focus_ >= static_cast<int>(Shop->buttons.size())) focus_ = -1;
   ShowFocus();
 }

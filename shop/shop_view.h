@@ -46,6 +46,7 @@ class ShopView : public Component {
   void ShowFocus();
   int focus_ = -1;  // none until a key asks for one
   int preset_ = -1;
+  std::string focusTab_;
 };
 
 }  // namespace pouty
