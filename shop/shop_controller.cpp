@@ -180,7 +180,6 @@ void ShopController::SelectTab(const std::string& tab) {
       if (!b) break;
       b->gameObject()->name = tag;
       b->gameObject()->SetActive(true);
-      if (b->Image) b->Image->sprite = nullptr;
       b->HasItem(true);
       if (b->Button) b->Button->onClick.AddListener([this, tab, tag, b] { OnClickColor(tab, tag, b); });
       for (GameObject* child : b->gameObject()->children())

@@ -59,21 +59,6 @@ Image* Icon(GameObject* o, const std::string& path) {
   return img;
 }
 
-// The picture, or while it is missing a plain rounded panel of `fill`.
-// True when the picture is there.
-bool IconOrPanel(GameObject* o, const std::string& path, Color fill, float radius) {
-  if (PictureRef picture = OptionalPicture(path)) {
-    auto* img = o->AddComponent<Image>();
-    img->sprite = picture;
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return true;
-  }
-  ui_kit::Panel(o, fill, radius);
-  o->GetComponent<Image>()->raycastTarget = false;
-  return false;
-}
-
 struct SlotName {
   const char *id, *ru, *en;
 };
@@ -87,8 +72,10 @@ Text* SlotLabel(GameObject* o, const std::string& slot, int size) {
   return ui_kit::Label(o, slot, size);
 }
 
-// One list button: the picture over a cream face, the "new" badge, the lock,
-// the price tag and, inactive, one marker per colour channel of any slot.
+// One list button: a picture over a cream face, the "new" badge, the lock,
+// the price tag and, inactive, one numbered marker per colour channel of
+// any slot. The template's own picture is the white colour swatch, which a
+// colour button keeps and tints and an item button replaces by its preview.
 PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::string, int>>& channels) {
   GameObject* o = parent->CreateChild("Preview", false);
   RectOf(o)->sizeDelta = {kCell, kCell};
@@ -100,15 +87,22 @@ PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::
   RectOf(picture)->Stretch();
   RectOf(picture)->SetOffsets({16, 16}, {-16, -16});
   p->Image = picture->AddComponent<Image>();
+  p->Image->sprite = OptionalPicture("shop/color.svg");
   p->Image->preserveAspect = true;
   p->Image->raycastTarget = false;
-  p->Image->cornerRadius = 24;  // the swatch of a colour button
+  p->Image->cornerRadius = 24;  // the plain swatch while the picture is missing
 
   GameObject* nova = o->CreateChild("Nova", false);
-  RectOf(nova)->Place({0, 1}, {-6, 6}, {110, 56}, {0, 1});
-  if (!IconOrPanel(nova, "shop/badge_new.svg", ui_kit::kAccent, 20)) {
-    ui_kit::Label(nova->CreateChild("Text"), "Новое", "New", 30, TextAnchor::MiddleCenter, Color::White());
-    RectOf(nova->Find("Text"))->Stretch();
+  if (OptionalPicture("shop/badge_new.svg")) {
+    RectOf(nova)->Place({0, 1}, {-10, 10}, {72, 72}, {0, 1});
+    Icon(nova, "shop/badge_new.svg");
+  } else {
+    RectOf(nova)->Place({0, 1}, {-6, 6}, {110, 56}, {0, 1});
+    ui_kit::Panel(nova, ui_kit::kAccent, 20);
+    nova->GetComponent<Image>()->raycastTarget = false;
+    GameObject* text = nova->CreateChild("Text");
+    RectOf(text)->Stretch();
+    ui_kit::Label(text, "Новое", "New", 30, TextAnchor::MiddleCenter, Color::White());
   }
   p->NovaLabel = nova;
 
@@ -116,19 +110,29 @@ PreviewButton* MakePreview(GameObject* parent, const std::vector<std::pair<std::
   RectOf(lock)->Place({0.5f, 0.5f}, {0, 0}, {110, 110});
   Icon(lock, "shop/lock.svg");
 
+  // The tag's picture has a coin at its left; the price goes on the rest.
   GameObject* price = o->CreateChild("Price", false);
-  RectOf(price)->Place({0.5f, 0}, {0, 8}, {180, 54}, {0.5f, 0});
-  IconOrPanel(price, "shop/price.svg", ui_kit::kCreamShadow, 20);
   GameObject* priceText = price->CreateChild("Text");
   RectOf(priceText)->Stretch();
-  RectOf(priceText)->SetOffsets({12, 0}, {-12, 0});
+  if (OptionalPicture("shop/price.svg")) {
+    RectOf(price)->Place({0.5f, 0}, {0, 6}, {170, 68}, {0.5f, 0});
+    Icon(price, "shop/price.svg");
+    RectOf(priceText)->SetOffsets({66, 6}, {-10, -6});
+  } else {
+    RectOf(price)->Place({0.5f, 0}, {0, 8}, {180, 54}, {0.5f, 0});
+    ui_kit::Panel(price, ui_kit::kCreamShadow, 20);
+    price->GetComponent<Image>()->raycastTarget = false;
+    RectOf(priceText)->SetOffsets({12, 0}, {-12, 0});
+  }
+  priceText->SetAsLastSibling();
   ui_kit::Label(priceText, "", 34)->heavy = true;
 
   for (const auto& [tag, number] : channels) {
     GameObject* mark = o->CreateChild(Cat("Channel", number), false);
     mark->tag = tag;
-    RectOf(mark)->Place({1, 1}, {-8, -8}, {70, 70}, {1, 1});
-    IconOrPanel(mark, "shop/color.svg", ui_kit::kCream, 35);
+    RectOf(mark)->Place({1, 1}, {-8, -8}, {64, 64}, {1, 1});
+    ui_kit::Panel(mark, ui_kit::kCream, 32);
+    mark->GetComponent<Image>()->raycastTarget = false;
     GameObject* n = mark->CreateChild("Number");
     RectOf(n)->Stretch();
     ui_kit::Label(n, ToString(number + 1), 36, TextAnchor::MiddleCenter, ui_kit::kInk)->heavy = true;
