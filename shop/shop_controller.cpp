@@ -139,15 +139,15 @@ void ShopController::LoadPreview(PreviewButton& button, const std::string& path)
 }
 
 void ShopController::SelectTab(const std::string& tab) {
-  HideBuy();
   ClothesController* clothes = Clothes();
-  if (clothes) clothes->OnCloseShop();
-  ClearButtons();
   ClothesType* slot = clothes ? clothes->GetPart(tab) : nullptr;
-  if (!slot) {
+  if (!slot) {  // the open tab stays as it is
     WarnOnce(Cat("Shop: no tab ", tab.substr(0, 64)));
     return;
   }
+  HideBuy();
+  clothes->OnCloseShop();
+  ClearButtons();
   currentTab = tab;
   GameObject* holder = ButtonsContainer ? ButtonsContainer->gameObject() : gameObject();
   const int level = Level();

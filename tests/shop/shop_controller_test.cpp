@@ -193,8 +193,12 @@ TEST_F(ShopTest, SwitchingTabsPutsBackWhatWasNotBought) {
   EXPECT_EQ(Stored("selected-Accessories"), "glasses|");
   EXPECT_EQ(Balance(), 900);
   // A tab that does not exist leaves the open one as it is.
+  Tap("park");
   shop->SelectTab("Hats");
   EXPECT_EQ(shop->currentTab, "Background");
+  EXPECT_EQ(shop->buttons.size(), 2u);
+  EXPECT_TRUE(BuyShown());
+  EXPECT_TRUE(clothes->IsItemShowed("Background", "park")) << "the preview is still on";
 }
 
 TEST_F(ShopTest, AColourBoughtStaysWhenThePaletteCloses) {
