@@ -268,7 +268,6 @@ void ShopController::ByItem() {
     clothes->OnColorByed(currentTab, colour);
     SoundEffects::Play("sounds/coin.wav");
     ClosePalette();
-    if (onPurchase) onPurchase(currentTab, "");
     return;
   }
   ClothesType* slot = clothes->GetPart(currentTab);
@@ -299,7 +298,6 @@ void ShopController::ByItem() {
     ClothesFlowchart->ExecuteBlock("Purchase");
   }
   SoundEffects::Play("sounds/coin.wav");
-  if (onPurchase) onPurchase(currentTab, part->Id);
 }
 
 void ShopController::ClosePalette() {

@@ -72,9 +72,6 @@ class ShopController : public Component {
   std::string currentColorPart;
   std::string currentColorTag;
 
-  // Told after every purchase: the slot and the item id (empty for a colour).
-  std::function<void(const std::string& slot, const std::string& item)> onPurchase;
-
   void SelectTab(const std::string& tab);
   void ByItem();
   void ClosePalette();
