@@ -3,7 +3,9 @@
 // 5-10, day 10-17, evening 17-21, night 21-5), scales it to cover the screen
 // with its centre at the screen centre (its bottom edge on screens wider
 // than 16:9, so the floor stays under her feet), and stands the character
-// on the rug at the size that fits the window's shape.
+// on the rug at the size that fits the window's shape. A landscape window
+// frames her closer: room and character a quarter larger, her head kept in
+// view.
 #pragma once
 
 #include <functional>
