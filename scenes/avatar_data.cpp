@@ -31,6 +31,19 @@ const DataNode* ListOf(DataReader& root, std::string_view key, Diagnostics& diag
   return n;
 }
 
+// The document, when it is a mapping; `top` is where to report what it lacks.
+std::optional<DataNode> ParseMapping(std::string_view yaml, const std::string& fileName, Diagnostics& diag,
+                                     const char* holding, SourceLocation* top) {
+  auto doc = ParseData(yaml, fileName, diag);
+  if (!doc) return std::nullopt;
+  *top = doc->where.line ? doc->where : SourceLocation{fileName, 1, 1};
+  if (!doc->IsMap()) {
+    diag.Error(*top, Cat("expected a mapping with ", holding), 0);
+    return std::nullopt;
+  }
+  return doc;
+}
+
 std::string ReadFile(const std::filesystem::path& path, Diagnostics& diag) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -62,13 +75,9 @@ std::filesystem::path AvatarTablePath() { return Paths::ContentDir() / "data" / 
 AvatarRig ParseAvatarRig(std::string_view yaml, const std::string& fileName, Diagnostics& diag) {
   AvatarRig rig;
   const size_t before = diag.errorCount();
-  auto doc = ParseData(yaml, fileName, diag);
+  SourceLocation top;
+  auto doc = ParseMapping(yaml, fileName, diag, "pieces and poses", &top);
   if (!doc) return {};
-  const SourceLocation top = doc->where.line ? doc->where : SourceLocation{fileName, 1, 1};
-  if (!doc->IsMap()) {
-    diag.Error(top, "expected a mapping with pieces and poses", 0);
-    return {};
-  }
   DataReader root(*doc, diag, "rig");
   const DataNode* pieces = ListOf(root, "pieces", diag, top);
   const DataNode* poses = root.Node("poses");
@@ -132,13 +141,9 @@ AvatarRig ParseAvatarRig(std::string_view yaml, const std::string& fileName, Dia
 AvatarTable ParseAvatarTable(std::string_view yaml, const std::string& fileName, Diagnostics& diag) {
   AvatarTable t;
   const size_t before = diag.errorCount();
-  auto doc = ParseData(yaml, fileName, diag);
+  SourceLocation top;
+  auto doc = ParseMapping(yaml, fileName, diag, "costumes, hair, accessories and mouths", &top);
   if (!doc) return {};
-  const SourceLocation top = doc->where.line ? doc->where : SourceLocation{fileName, 1, 1};
-  if (!doc->IsMap()) {
-    diag.Error(top, "expected a mapping with costumes, hair, accessories and mouths", 0);
-    return {};
-  }
   DataReader root(*doc, diag, "avatar table");
   const DataNode* costumes = ListOf(root, "costumes", diag, top);
   const DataNode* hair = ListOf(root, "hair", diag, top);

@@ -222,7 +222,8 @@ void CharacterView::Apply() {
   auto show = [](Image* i, bool on) {
     if (i && i->gameObject()->activeSelf() != on) i->gameObject()->SetActive(on);
   };
-  show(EyesOpen, !blinking_);
+  // A blink draws the closed eyes over the open ones, so the iris stays
+  // where a colour change can always reach it.
   show(EyesClosed, blinking_);
   show(BrowsNeutral, mood_ != Mood::Angry);
   show(BrowsAngry, mood_ == Mood::Angry);

@@ -28,6 +28,7 @@ void ClothesManager::OnDestroy() {
 }
 
 void ClothesManager::Update() {
+  if (followNumber) stateNum = followNumber();
   ChangeClothes(stateNum);
   if (topHair && topHair->activeSelf() == HidesTopHair(stateNum)) topHair->SetActive(!HidesTopHair(stateNum));
 }

@@ -12,6 +12,7 @@
 // Clothes component, which is what keeps that promise.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -39,6 +40,9 @@ class ClothesManager : public Component {
   // Shows the variants of `num` now and hides every other one.
   void ChangeClothes(int num);
   void ChangeNum(int i) { stateNum = i; }
+  // When set, asked for stateNum at the start of every frame's step (the
+  // wardrobe keeps it on what is worn, previews included).
+  std::function<int()> followNumber;
   // Takes every entry of `clothes` off the list (it is being destroyed).
   void Forget(GameObject* clothes);
 

@@ -45,7 +45,10 @@ void HairManager::ChangeHair(int num) {
   }
 }
 
-void HairManager::Update() { ChangeHair(stateNum); }
+void HairManager::Update() {
+  if (followNumber) stateNum = followNumber();
+  ChangeHair(stateNum);
+}
 
 void HairManager::OnDestroy() {
   for (const HairClass& h : hairList)

@@ -9,6 +9,7 @@
 // Destroyed hairstyles leave the list at once, as with ClothesManager.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -36,6 +37,9 @@ class HairManager : public Component {
   // Applies entry i's front-hair choice (an index outside the list does nothing).
   void BindCheck(int i);
   void ChangeNum(int i) { stateNum = i; }
+  // When set, asked for stateNum at the start of every frame's step (the
+  // wardrobe keeps it on what is worn, previews included).
+  std::function<int()> followNumber;
   void Forget(GameObject* hair);
 
   void Update() override;

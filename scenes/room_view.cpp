@@ -68,13 +68,16 @@ void RoomView::OnGUI() {
   const float scale = cover * zoom;
   const float roomCentreY =
       (wide ? -size.y / 2 + kRoomH * cover / 2 : 0) + (kRoomH / 2 - kZoomFocusY) * cover * (1 - zoom);
-  if (Background) {
-    RectTransform* r = RectOf(Background->gameObject());
+  auto fit = [&](Image* picture) {
+    if (!picture) return;
+    RectTransform* r = RectOf(picture->gameObject());
     r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     r->pivot = {0.5f, 0.5f};
     r->sizeDelta = {kRoomW * scale, kRoomH * scale};
     r->SetAnchoredPosition({0, roomCentreY});
-  }
+  };
+  fit(Background);
+  for (Image* backdrop : Backdrops) fit(backdrop);
   if (Character) {
     // Picture pixels per room pixel: 0.55 fills a 16:9 view; a portrait
     // screen shows her larger against the narrower strip of room.

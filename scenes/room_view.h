@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -24,6 +25,9 @@ class RoomView : public Component {
   enum class TimeOfDay { Morning, Day, Evening, Night };
 
   Image* Background = nullptr;       // the room picture, under this object
+  // Other backdrops in the room's place (the wardrobe's backgrounds), fitted
+  // like it; whichever is active shows.
+  std::vector<Image*> Backdrops;
   RectTransform* Character = nullptr;  // the puppet's rectangle (900 x 1800 canvas)
   // The hour shown; unset: the device's local hour.
   std::function<int()> Hour;

@@ -1,7 +1,7 @@
 #include "wardrobe/clothes_item.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/ui/tint_group.h"
 
 namespace pouty {
 
@@ -23,8 +23,7 @@ void ClothesItem::Hide() {
 void ClothesItem::SetColor(Color colour, const std::string& tag) {
   for (GameObject* piece : objects) {
     if (!piece) continue;
-    for (SpriteRenderer* sprite : piece->GetComponentsInChildren<SpriteRenderer>())
-      if (sprite->gameObject()->tag == tag) sprite->color = colour;
+    TintTagged(*piece, tag, colour);
     piece->SetActive(true);
   }
 }
