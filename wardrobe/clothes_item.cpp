@@ -1,6 +1,9 @@
 #include "wardrobe/clothes_item.h"
 
+#include <tuple>
+
 #include "platform/engine/game_object.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/tint_group.h"
 
 namespace pouty {
@@ -24,6 +27,8 @@ void ClothesItem::SetColor(Color colour, const std::string& tag) {
   for (GameObject* piece : objects) {
     if (!piece) continue;
     TintTagged(*piece, tag, colour);
+    for (ParticleSystem* emitter : piece->GetComponentsInChildren<ParticleSystem>())
+      if (emitter->gameObject()->tag == tag) std::tie(emitter->colorMin, emitter->colorMax) = StartColorRange(colour);
     piece->SetActive(true);
   }
 }
