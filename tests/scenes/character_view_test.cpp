@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/character_view.h"
+#include "scenes/face_manager.h"
 
 namespace pouty {
 namespace {
@@ -130,6 +131,37 @@ TEST(CharacterViewTest, PosesTurnTheArmsAtTheirJointsToPutTheHandsInPlace) {
   }
   Pose unused;
   EXPECT_FALSE(CharacterView::ParsePose("cartwheel", &unused));
+}
+
+// The face follows the story's Face command through the face manager: one
+// mouth per mood (the surprised one new), and the blush on and off however
+// often it is asked.
+TEST(CharacterViewTest, MoodsPickTheirMouthAndTheBlushFollowsShy) {
+  Engine engine;
+  GameObject* canvas = engine.scene().Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  CharacterView* view = BuildCharacter(canvas);
+  ASSERT_NE(view->Face, nullptr);
+  ASSERT_EQ(view->Face->mouseImages.size(), static_cast<size_t>(CharacterView::kMouths));
+  for (const auto& picture : view->Face->mouseImages) EXPECT_NE(picture, nullptr);
+  using Mood = CharacterView::Mood;
+  struct Case {
+    const char* name;
+    int mouth;
+    bool shy;
+  } cases[] = {{"smile", 4, true}, {"surprised", 5, true}, {"pout", 3, false}, {"angry", 3, true},
+               {"neutral", 0, false}, {"neutral", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mood mood;
+    ASSERT_TRUE(CharacterView::ParseMood(c.name, &mood));
+    view->SetMood(mood);
+    view->SetShy(c.shy);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(view->mouth(), c.mouth);
+    EXPECT_EQ(view->Face->mouth(), c.mouth);
+    EXPECT_EQ(view->Blush->gameObject()->activeSelf(), c.shy);
+  }
 }
 
 }  // namespace
