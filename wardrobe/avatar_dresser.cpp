@@ -132,6 +132,14 @@ int AvatarDresser::HairNumber() const {
 }
 
 void AvatarDresser::LateUpdate() {
+  // The fringe may be switched off when its colour is given (under a hood,
+  // or while the other fringe was worn): it wears the colour of its back.
+  const std::string* hairId = Worn(Slot("Hair"));
+  if (const CharacterView::Hairstyle* h = hairId && Character ? Character->FindHairstyle(*hairId) : nullptr) {
+    Image* back = h->back ? h->back->GetComponent<Image>() : nullptr;
+    Image* front = h->front ? h->front->GetComponent<Image>() : nullptr;
+    if (back && front) front->color = back->color;
+  }
   // Head layers (a hood, a hat) are not among the wardrobe's twelve pieces:
   // they take each channel's colour from the costume's other layers.
   const std::string* id = Worn(Slot("Costume"));

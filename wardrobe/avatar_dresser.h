@@ -3,7 +3,8 @@
 //   Costume     the costume's layers under each of the twelve pieces (its
 //               head layers follow the costume number and take the colours
 //               of its other layers);
-//   Hair        the hairstyle's back and front;
+//   Hair        the hairstyle's back and front (the front wears the back's
+//               colour: it may be hidden when the colour is given);
 //   Accessories the accessory over its piece;
 //   Eyes        the iris;
 //   Background  a backdrop in the room's place (the room itself for "room").

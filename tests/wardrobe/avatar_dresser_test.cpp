@@ -136,6 +136,14 @@ TEST_F(AvatarDresserTest, EachChannelColourReachesItsOwnLayers) {
   const CharacterView::Hairstyle* bob = w.nika->FindHairstyle("bob");
   EXPECT_EQ(bob->back->GetComponent<Image>()->color, green);
   EXPECT_EQ(bob->front->GetComponent<Image>()->color, green);
+  // A style whose fringe is still switched off when the colour comes (the
+  // pinned fringe shows from the next frame) wears it too.
+  w.clothes->ShowItem("Hair", "bun");
+  w.clothes->ShowColor("Hair", "#00FF00FF", "hair_color_0");
+  w.run.engine->RunFrames(1);
+  const CharacterView::Hairstyle* bun = w.nika->FindHairstyle("bun");
+  EXPECT_EQ(bun->back->GetComponent<Image>()->color, green);
+  EXPECT_EQ(bun->front->GetComponent<Image>()->color, green);
   w.clothes->ShowColor("Eyes", "#0000FFFF", "eyes_color_0");
   w.run.engine->RunFrames(1);
   EXPECT_EQ(w.nika->Iris->color, blue);
