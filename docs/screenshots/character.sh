@@ -4,7 +4,7 @@
 # save file chooses them) under Xvfb, offline, at 1280x720 and 720x1280, into
 # an untracked folder:
 #   docs/screenshots/character.sh [POUTY [OUT]]   default build/pouty, build/screenshots/character
-# Files are named <outfit>_<picture>_<width>x<height>.png.
+# Files are named <outfit>_<pose>_<width>x<height>.png.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 pouty=${1:-$here/../../build/pouty}
@@ -37,30 +37,34 @@ save() {  # file costume c0 c1 hair hairColour accessories eyes background
 JSON
 }
 
-shoot() {  # outfit width height
-  local entry=$1 w=$2 h=$3
+
+shoot() {  # outfit pose width height
+  local entry=$1 pose=$2 w=$3 h=$4
   local name costume c0 c1 hair hc acc eyes bg
   IFS=';' read -r name costume c0 c1 hair hc acc eyes bg <<<"$entry"
-  local d=$work/$name-${w}x$h
+  local d=$work/$name-$pose-${w}x$h
   mkdir -p "$d/data"
+  sed "s/POSE/${pose^}/" "$here/character.yaml" >"$d/scenario.yaml"
   save "$d/data/save1.save" "$costume" "$c0" "$c1" "$hair" "$hc" "$acc" "$eyes" "$bg"
   xvfb-run -a -s "-screen 0 2000x2000x24" \
     "$pouty" --windowed --language EN --data-dir "$d/data" --config-dir "$d/config" \
     --set audio=false --set ntp_host= --set cloud_folder="$d/cloud" --set region_code=DE \
     --set story_reading_speed=0 --set clock=2026-06-10T15:00:00+03:00 \
     --set window_width="$w" --set window_height="$h" \
-    --scenario "$here/character.yaml" >"$d.log" 2>&1 || { echo "character.sh: $name ${w}x$h failed:" >&2; tail -5 "$d.log" >&2; return 1; }
-  for f in "$d"/data/screenshots/*.png; do cp "$f" "$out/${name}_$(basename "$f" .png)_${w}x$h.png"; done
+    --scenario "$d/scenario.yaml" >"$d.log" 2>&1 || { echo "character.sh: $name $pose ${w}x$h failed:" >&2; tail -5 "$d.log" >&2; return 1; }
+  cp "$d/data/screenshots/pose.png" "$out/${name}_${pose}_${w}x$h.png"
 }
 status=0
 for size in "1280 720" "720 1280"; do
-  pids=()
-  for entry in "${outfits[@]}"; do
-    set -- $size
-    shoot "$entry" "$1" "$2" &
-    pids+=($!)
+  set -- $size
+  for pose in neutral wave crossed hip; do  # four games at a time
+    pids=()
+    for entry in "${outfits[@]}"; do
+      shoot "$entry" "$pose" "$1" "$2" &
+      pids+=($!)
+    done
+    for j in "${pids[@]}"; do wait "$j" || status=1; done
   done
-  for j in "${pids[@]}"; do wait "$j" || status=1; done
 done
 echo "character.sh: pictures in $out"
 exit $status
