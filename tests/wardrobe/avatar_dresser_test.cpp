@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -197,6 +199,18 @@ TEST(AvatarTable, HeadCoveringCostumesHaveTheNumbersThatHideTheTopHair) {
     }
   }
   EXPECT_EQ(table.mouths.size(), static_cast<size_t>(CharacterView::kMouths));
+  // An accessory's picture names the piece it rides on in its first comment.
+  for (const auto& [id, piece] : table.accessories) {
+    std::ifstream in(Content() / "art" / "wardrobe" / "accessories" / (id + ".svg"));
+    if (!in) continue;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t open = text.find("<!--"), close = text.find("-->", open);
+    ASSERT_NE(close, std::string::npos) << id;
+    std::string first = text.substr(open + 4, close - open - 4);
+    first.erase(0, first.find_first_not_of(' '));
+    first.erase(first.find_last_not_of(' ') + 1);
+    EXPECT_EQ(first, piece) << id;
+  }
 }
 
 }  // namespace
