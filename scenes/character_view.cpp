@@ -269,6 +269,10 @@ CharacterView* BuildCharacter(GameObject* parent) {
     if (ArtExists(path)) skin->sprite = Picture::Load(path);
     if (!skin->sprite) skin->SetEnabled(false);
   }
+  // Behind everything of hers but the back of a garment (the inside of a
+  // hood goes behind the hair).
+  if (GameObject* back = view->Piece("Back"); back && back->parent() == nika)
+    view->HairBack->SetSiblingIndex(back->siblingIndex());
   for (int k = 0; k < CharacterView::kPoses; ++k) {
     auto pose = rig.poses.find(kPoseNames[k]);
     if (pose == rig.poses.end()) continue;
