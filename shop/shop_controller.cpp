@@ -1,6 +1,5 @@
 #include "shop/shop_controller.h"
 
-#include <filesystem>
 
 #include "core/game_controller.h"
 #include "core/gui_controller.h"
@@ -122,8 +121,7 @@ void ShopController::ClearButtons() {
 
 // Pictures by resource path (inside content/art; the catalogue and the
 // loader refuse anything else). Pictures still being drawn may be missing:
-// the button then shows its plain face, and the shop says so once each. A
-// preview drawn as a vector picture under the same name is taken too.
+// the button then shows its plain face, and the shop says so once each.
 void ShopController::LoadPreview(PreviewButton& button, const std::string& path) {
   if (!button.Image) return;
   if (button.Image->sprite) {  // the template's own picture goes first
@@ -133,7 +131,6 @@ void ShopController::LoadPreview(PreviewButton& button, const std::string& path)
   }
   if (path.empty()) return;
   PictureRef picture = ResourcesUtil::LoadSprite(path);
-  if (!picture) picture = ResourcesUtil::LoadSprite(std::filesystem::path(path).replace_extension(".svg").generic_string());
   if (!picture) WarnOnce(Cat("Shop: no preview picture ", path.substr(0, ResourcesUtil::kMaxPathLength)));
   button.Image->sprite = picture;
 }

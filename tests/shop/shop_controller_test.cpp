@@ -283,7 +283,7 @@ TEST_F(ShopTest, OnlyTheOpenTabsPicturesStayLoaded) {
   Open(1000, 0);
   ArtFolder art;  // after the world, which points the content folder at the source tree
   art.Svg("c/tshirt.png");
-  art.Svg("c/apron.svg");  // drawn as a vector picture under the same name
+  art.Svg("c/apron.png");
   const size_t before = Picture::cachedCount();
   shop->SelectTab("Costume");
   EXPECT_NE(Item("tshirt")->Image->sprite, nullptr);
