@@ -258,6 +258,8 @@ TEST_F(ShopTest, NoBuyButtonForAnOwnedItemOrTheCurrentColour) {
 
 TEST_F(ShopTest, ClosingReactsAndAsksForACountedInterstitial) {
   Open(1000, 0);
+  EXPECT_EQ(shop->currentTab, "Background") << "the first opening";
+  EXPECT_NE(Item("room"), nullptr);
   const int count = w.run.social->interstetialCount;
   shop->SelectTab("Costume");
   Tap("tshirt");
