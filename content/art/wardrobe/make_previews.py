@@ -145,9 +145,7 @@ def write(rel, text):
 
 def costume_preview(cid, colours):
     # the figure from the hat to the knees fills the square
-    x, y, side = 90, -10, 1100 if cid in ("evening",) else 1000
-    if cid == "evening":
-        x, y = 0, 40
+    x, y, side = -160, -20, 1220
     body = backdrop(x, y, side) + dressed(cid, colours, mannequin())
     return square(body, x, y, side, f"Shop preview: costume {cid}. Made by make_previews.py")
 
@@ -166,12 +164,11 @@ def hair_preview(hid, colour):
 
 def accessory_preview(aid):
     text = read(os.path.join(HERE, "accessories", f"{aid}.svg"))
-    box = {"glasses": (300, 90, 300), "hairclip": (380, 40, 240), "choker": (330, 240, 240),
-           "headphones": (250, 20, 400), "cat_ears": (260, -20, 380), "scarf": (270, 240, 360)}[aid]
-    head = mannequin("#ece7df", "#d9d4cc")["head"] if aid not in ("choker", "scarf") else ""
-    neck = ('  <path d="M428 280 L428 400 L472 400 L472 280 Z" fill="#ece7df"/>\n' if aid in ("choker", "scarf")
-            else "")
-    return square(backdrop(*box) + neck + head + inner(text), *box, f"Shop preview: accessory {aid}. Made by "
+    box = {"glasses": (300, 90, 300), "hairclip": (270, 40, 240), "choker": (330, 250, 240),
+           "headphones": (250, 20, 400), "cat_ears": (260, -20, 380), "scarf": (260, 230, 380)}[aid]
+    figure = mannequin("#ece7df", "#d9d4cc")
+    under = figure["head"] if aid not in ("choker", "scarf") else figure["torso"] + figure["head"]
+    return square(backdrop(*box) + under + inner(text), *box, f"Shop preview: accessory {aid}. Made by "
                   "make_previews.py")
 
 
