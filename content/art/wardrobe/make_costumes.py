@@ -459,7 +459,7 @@ def towel():
                    outline=False), "Head"),
             (line("M352 214 C380 150 500 100 560 130 M360 140 C420 100 480 90 520 84", SHADE, 3), "Head"),
             (Shape(turban, None), "Head"),
-            (Shape("M330 168 C352 150 380 160 388 178 C360 186 340 190 326 198 Z", LIT2, "trim", width=3), "Head"),
+            (line("M338 206 C360 186 400 176 450 176 C500 176 540 186 562 206", LIT2, 8, "trim"), "Head"),
             (Shape("M360 176 C400 120 470 98 520 110 C556 118 574 150 566 176 C540 150 480 140 420 164 "
                    "C396 174 376 186 360 176 Z", LIT), "Head"),
             (line("M420 164 C470 140 530 140 566 176", SHADE, 3), "Head")]
@@ -484,8 +484,10 @@ def winter_hat():
                  "M500 166 L500 196 M530 170 L530 200 M560 176 L562 206", SHADE2, 3, "trim"), "Head"),
            (Shape("M450 2 C478 2 488 20 486 36 C484 56 466 64 450 64 C434 64 416 56 414 36 C412 20 422 2 450 2 Z",
                   "#fbf7f0", "fixed"), "Head"),
-           (Shape(sym("M450 326 L428 326 Q420 350 422 388 Q450 396 450 396"), LIT2, "trim"), "Neck"),
-           (line("M436 332 L434 388 M450 330 L450 394 M464 332 L466 388", SHADE2, 3, "trim"), "Neck")]
+           (Shape(sym("M450 318 L424 318 Q416 350 412 392 Q450 402 450 402"), LIT2, "trim"), "Neck"),
+           (Shape("M470 320 L476 318 Q484 350 488 392 Q480 395 472 397 Q474 356 470 320 Z", SHADE2, "trim",
+                  outline=False), "Neck"),
+           (line("M432 326 L426 394 M450 324 L450 400 M468 326 L474 394", SHADE2, 3, "trim"), "Neck")]
     lapel = "M416 366 L388 430 L450 560 L512 430 L484 366 Q450 392 416 366 Z"
     out += torso(
         Shape(coat, LIT), Shape(top_shade(hem, 34), SHADE, outline=False),

@@ -129,11 +129,15 @@ def square(body, x, y, side, comment):
             f'viewBox="{x} {y} {side} {side}">\n  <!-- {comment} -->\n{body}</svg>\n')
 
 
-def backdrop(x, y, side):
+def backdrop(x, y, side, ring="#f0dcc6", plate="#fff6ec"):
     """A soft round plate behind a preview, so white pieces read on the shop."""
     cx, cy, r = x + side / 2, y + side / 2, side * 0.47
-    return (f'  <circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="#f0dcc6"/>\n'
-            f'  <circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r * 0.86:.0f}" fill="#fff6ec"/>\n')
+    return (f'  <circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="{ring}"/>\n'
+            f'  <circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r * 0.86:.0f}" fill="{plate}"/>\n')
+
+
+# the catalogue's costumes and hair are white by default: a cool plate shows them
+COOL = ("#c9c6dc", "#e4e2ef")
 
 
 def write(rel, text):
@@ -146,7 +150,7 @@ def write(rel, text):
 def costume_preview(cid, colours):
     # the figure from the hat to the knees fills the square
     x, y, side = -160, -20, 1220
-    body = backdrop(x, y, side) + dressed(cid, colours, mannequin())
+    body = backdrop(x, y, side, *COOL) + dressed(cid, colours, mannequin())
     return square(body, x, y, side, f"Shop preview: costume {cid}. Made by make_previews.py")
 
 
@@ -157,7 +161,7 @@ def hair_preview(hid, colour):
         return None
     head = mannequin()["head"]
     neck = f'  <path d="M428 290 L428 380 L472 380 L472 290 Z" fill="#d9d4cc" stroke="{INK}" stroke-width="4"/>\n'
-    body = (backdrop(150, 0, 600) + tinted(inner(read(back)), colour) + neck + head +
+    body = (backdrop(150, 0, 600, *COOL) + tinted(inner(read(back)), colour) + neck + head +
             tinted(inner(read(front)), colour))
     return square(body, 150, 0, 600, f"Shop preview: hair {hid}. Made by make_previews.py")
 
