@@ -313,7 +313,9 @@ def pyjamas():
                                  (392, 800), (470, 812), (520, 520), (500, 440)])
     collar = "M416 366 L396 392 L426 440 L450 420 L474 440 L504 392 L484 366 Q450 392 416 366 Z"
     out = torso(
-        Shape(sym("M450 850 L362 850 Q356 940 358 1020 L450 1020"), LIT),
+        # the trousers' hips, open at the bottom where the legs go on
+        Shape(sym("M450 850 L362 850 Q356 940 358 1020 L450 1020"), LIT, outline=False),
+        line("M362 850 Q356 940 358 1020 M538 850 Q544 940 542 1020", INK, 4),
         line("M450 900 L450 1020", SHADE, 3),
         Shape(shirt, LIT), Shape(top_shade(hem, 14), SHADE, outline=False),
         Shape(dots, SHADE2, "trim", outline=False),
@@ -376,7 +378,14 @@ def hoodie():
         line("M432 384 Q428 450 430 520 M468 384 Q472 450 470 520", "#f4f1ec", 5, "fixed"),
         Shape("M424 518 L436 518 L436 540 L424 540 Z M464 518 L476 518 L476 540 L464 540 Z", "#b9b2a8", "fixed",
               width=3),
-        Shape(sym("M450 870 L362 870 Q360 950 364 1020 L450 1020"), "#5b78a8", "fixed"),
+        # a cat's face printed on the chest
+        Shape("M420 586 L418 548 L436 562 Q450 558 464 562 L482 548 L480 586 Q482 612 450 614 Q418 612 420 586 Z",
+              "#fff6ec", "fixed", width=3),
+        Shape("M434 580 Q438 574 442 580 M458 580 Q462 574 466 580 M446 592 L454 592 L450 597 Z", None, "fixed",
+              width=3),
+        line("M414 594 L398 590 M414 600 L398 604 M486 594 L502 590 M486 600 L502 604", INK, 2, "fixed"),
+        Shape(sym("M450 870 L362 870 Q360 950 364 1020 L450 1020"), "#5b78a8", "fixed", outline=False),
+        line("M362 870 Q360 950 364 1020 M538 870 Q540 950 536 1020", INK, 4, "fixed"),
         line("M450 900 L450 1020", "#4a6490", 3, "fixed"),
     )
     jeans = leg_band(990, 1652, 6)
@@ -405,6 +414,13 @@ def flowers(spots):
                       f"{x} {y + 4} Q{x - 4} {y + 4} {x - 4} {y} Z")
     return [Shape(" ".join(petals), "#fff6ec", "fixed", width=2), Shape(" ".join(hearts), "#f2b84b", "fixed",
                                                                           outline=False)]
+
+
+def sparkles(spots):
+    """Four-point glints sewn on the cloth (they keep their colour)."""
+    d = " ".join(f"M{x} {y - 12} Q{x + 2} {y - 2} {x + 12} {y} Q{x + 2} {y + 2} {x} {y + 12} Q{x - 2} {y + 2} "
+                 f"{x - 12} {y} Q{x - 2} {y - 2} {x} {y - 12} Z" for x, y in spots)
+    return [Shape(d, "#fbe2a0", "fixed", width=2)]
 
 
 def sundress():
@@ -528,6 +544,8 @@ def evening():
         Shape(sym("M450 626 L372 626 L372 664 L450 670"), LIT2, "trim"),
         Shape("M450 632 L464 646 L450 660 L436 646 Z", "#f2b84b", "fixed", width=3),
         Shape("M450 652 L458 700 L450 712 L442 700 Z", "#f2b84b", "fixed", width=3),
+        *sparkles([(400, 760), (500, 820), (430, 960), (560, 1100), (360, 1180), (470, 1260), (330, 1420),
+                   (540, 1440), (420, 1560), (600, 1620), (300, 1640), (480, 480), (410, 540)]),
     )
     out += upper_sleeve(puff=4, end=470, fill=LIT)
     glove_top = 560
