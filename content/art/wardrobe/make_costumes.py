@@ -50,7 +50,7 @@ def top(hem=832, flare=0):
 def top_shade(hem=832, flare=0):
     return TOP_SHADE.format(h=hem + 6, h2=hem) if not flare else (
         f"M528 650 C554 560 570 470 564 398 Q548 384 530 376 C540 460 520 560 500 660 C496 720 504 780 516 {hem + 6} "
-        f"Q{530 + flare} {hem + 4} {542 + flare} {hem} C{522 + flare // 2} 740 520 690 528 650 Z")
+        f"Q{530 + flare} {hem + 4} {542 + flare} {hem} C522 740 520 690 528 650 Z")
 
 
 def skirt(top_y, hem, wt, wh, bulge=8):
@@ -62,7 +62,7 @@ def skirt(top_y, hem, wt, wh, bulge=8):
 
 def skirt_shade(top_y, hem, wt, wh):
     return (f"M{450 + wt - 22} {top_y + 4} L{450 + wt} {top_y} Q{450 + wt + (wh - wt) * 0.55 + 8} {(top_y + hem) / 2} "
-            f"{450 + wh} {hem} Q{450 + wh - 20} {hem + 6} {450 + wh - 40} {hem + 9} Z")
+            f"{450 + wh} {hem} Q{450 + wh - 20} {hem + 3} {450 + wh - 40} {hem + 6} Z")
 
 
 def pleats(top_y, hem, wt, wh, n, color=SHADE, layer="main"):
@@ -438,10 +438,13 @@ def sundress():
         Shape(sym(bodice), None),
         line("M394 450 Q450 462 506 450", SHADE, 3),
         Shape(sym("M450 628 L372 628 L370 664 L450 668"), LIT2, "trim"),
-        Shape("M500 640 C530 608 560 620 552 646 C546 664 520 656 506 650 Z "
-              "M500 646 C530 676 552 676 548 652 C544 636 520 640 506 646 Z", LIT2, "trim"),
-        Shape("M498 636 L514 636 L514 660 L498 660 Z", LIT2, "trim", width=3),
-        Shape(sym("M450 1152 Q380 1150 282 1138 L286 1112 Q370 1124 450 1126"), LIT2, "trim"),
+        # a bow at the front of the sash
+        Shape("M444 646 C420 622 396 628 398 646 C400 664 424 666 444 650 Z", LIT2, "trim", width=3),
+        Shape("M456 646 C480 622 504 628 502 646 C500 664 476 666 456 650 Z", LIT2, "trim", width=3),
+        Shape("M444 652 L430 700 L442 698 L448 708 L452 654 Z M456 652 L470 700 L458 698 L452 708 L448 654 Z",
+              LIT2, "trim", width=3),
+        Shape("M440 638 L460 638 L462 658 L438 658 Z", SHADE2, "trim", width=3),
+        Shape(sym("M450 1161 Q366 1161 282 1150 L284 1126 Q366 1137 450 1137"), LIT2, "trim"),
         line("M384 404 L394 376 M516 404 L506 376", INK, 18), line("M384 404 L394 376 M516 404 L506 376", LIT, 10),
         *flowers([(380, 760), (470, 830), (410, 950), (520, 970), (350, 1060), (456, 1070), (506, 720),
                   (420, 520), (480, 590)]),
@@ -507,7 +510,7 @@ def winter_hat():
     lapel = "M416 366 L388 430 L450 560 L512 430 L484 366 Q450 392 416 366 Z"
     out += torso(
         Shape(coat, LIT), Shape(top_shade(hem, 34), SHADE, outline=False),
-        line("M418 640 L430 1170 M392 900 Q380 1050 356 1140", SHADE, 3),
+        line("M418 680 L428 1140 M392 900 Q380 1050 360 1136", SHADE, 3),
         Shape(coat, None),
         Shape(lapel, LIT), Shape("M450 560 L512 430 L484 366 L470 378 L496 432 Z", SHADE, outline=False),
         Shape(lapel, None),
@@ -516,7 +519,7 @@ def winter_hat():
         Shape(" ".join(f"M{x - 14} {y - 5} L{x + 14} {y - 5} Q{x + 18} {y} {x + 14} {y + 5} L{x - 14} {y + 5} "
                        f"Q{x - 18} {y} {x - 14} {y - 5} Z" for x, y in [(466, 700), (466, 820), (466, 940)]),
               "#a8734a", "fixed", width=3),
-        line("M450 560 L450 1168", INK, 3),
+        line("M450 560 L450 1154", INK, 3),
     )
     out += upper_sleeve(puff=7) + forearm_sleeve(loose=5) + cuff("trim", 26, ribs=True)
     out += tights("#6b4d4d", "#553c3c")
