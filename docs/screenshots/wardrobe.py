@@ -2,7 +2,8 @@
 """Renders every costume on Nika into build/screenshots/wardrobe/ (untracked):
 <id>.png in the catalogue's white, <id>_colour.png tinted with two palette
 colours, <id>_<pose>.png with the left forearm and hand bent (to see the
-sleeve joints), one accessories picture, and contact.png with all of them.
+sleeve joints), one accessories picture, contact_all.png with all of them and contact.png
+with the tinted ones and the accessories in a row.
 
 The figure under the costume is the rig's bare body when it is in
 content/art/nika/body/ (<Piece>.svg), otherwise a skin-tone stand-in with
@@ -96,6 +97,16 @@ def render(name, body, view="0 0 900 1800", width=450, height=900, backdrop="#ff
     return png
 
 
+def sheet(pngs, cols, name):
+    rows = (len(pngs) + cols - 1) // cols
+    tiles = "".join(f'<image x="{(k % cols) * 450}" y="{(k // cols) * 900}" width="450" height="900" '
+                    f'href="{os.path.basename(p)}"/>\n' for k, p in enumerate(pngs))
+    src = os.path.join(OUT, name + ".svg")
+    with open(src, "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * 450}" height="{rows * 900}">\n{tiles}</svg>\n')
+    subprocess.run(["rsvg-convert", "-w", str(cols * 150), "-o", os.path.join(OUT, name + ".png"), src], check=True)
+
+
 def main():
     b = base()
     pngs = []
@@ -112,14 +123,9 @@ def main():
                   if os.path.exists(os.path.join(mp.HERE, "accessories", a + ".svg")))
     if acc:
         pngs.append(render("accessories", mp.dressed("school", ("#FFFFFF", "#1F4E79"), b) + acc))
-    cols = 6
-    rows = (len(pngs) + cols - 1) // cols
-    tiles = "".join(f'<image x="{(k % cols) * 450}" y="{(k // cols) * 900}" width="450" height="900" '
-                    f'href="{os.path.basename(p)}"/>\n' for k, p in enumerate(pngs))
-    sheet = os.path.join(OUT, "contact.svg")
-    with open(sheet, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * 450}" height="{rows * 900}">\n{tiles}</svg>\n')
-    subprocess.run(["rsvg-convert", "-w", str(cols * 150), "-o", os.path.join(OUT, "contact.png"), sheet], check=True)
+    sheet(pngs, 6, "contact_all")
+    # the one for README: each costume in colour, then the accessories
+    sheet([p for p in pngs if p.endswith("_colour.png") or p.endswith("accessories.png")], 9, "contact")
     print(f"{len(pngs)} pictures and contact.png in {os.path.relpath(OUT, REPO)}")
 
 
