@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """Renders every costume on Nika into build/screenshots/wardrobe/ (untracked):
 <id>.png in the catalogue's white, <id>_colour.png tinted with two palette
-colours, <id>_<pose>.png with the left forearm and hand bent (to see the
-sleeve joints), one accessories picture, contact_all.png with all of them and contact.png
-with the tinted ones and the accessories in a row.
+colours, <id>_pose.png with the arms turned as the rig's poses turn them (to
+see the sleeve joints), one accessories picture, contact_all.png with all
+of them and contact.png with the tinted ones and the accessories in a row.
 
-The figure under the costume is the rig's bare body when it is in
-content/art/nika/body/ (<Piece>.svg), otherwise a skin-tone stand-in with
-Nika's proportions; head, face and hair are the default ones.
+The figure under the costume is the rig's bare body (content/art/nika/body/
+<Piece>.svg, drawn in the order of nika/rig.yaml) when it is there, else a
+skin-tone stand-in with Nika's proportions; face and hair are the defaults.
     docs/screenshots/wardrobe.py        (needs rsvg-convert)
 """
 import os
-import re
 import subprocess
 import sys
 
@@ -23,66 +22,71 @@ NIKA = os.path.join(REPO, "content", "art", "nika")
 OUT = os.path.join(REPO, "build", "screenshots", "wardrobe")
 COLOURS = {"school": ("#FFFFFF", "#1F4E79"), "apron": ("#FFFFFF", "#F29BB8"), "pyjamas": ("#4A90D9", "#F7D046"),
            "hoodie": ("#7A8799", "#2B2B33"), "sundress": ("#F7D046", "#E8434F"), "towel": ("#F29BB8", "#FFFFFF"),
-           "winter_hat": ("#7C1F2E", "#D9D2C5"), "evening": ("#1F4E79", "#D9D2C5")}
+           "winter_hat": ("#7C1F2E", "#D9D2C5"), "evening": ("#1F4E79", "#D9D2C5"), "tshirt": ("#7FAE8E", "#34405E")}
+# the left forearm across the waist and the right arm raised, when the rig
+# has no poses of its own
+POSE = {"Left_shoulder": -20, "Left_arm": 100, "Left_hand": 20, "Right_shoulder": 50, "Right_arm": 40}
 
 
 def nika(name):
-    return mp.inner(mp.read(os.path.join(NIKA, name + ".svg")))
+    path = os.path.join(NIKA, name + ".svg")
+    return mp.inner(mp.read(path)) if os.path.exists(path) else ""
 
 
-def base():
-    bare = os.path.join(NIKA, "body")
-    skin = mp.mannequin("#f7d9c4", "#eab7a0")
-    if os.path.isdir(bare):
-        piece = lambda n: mp.inner(mp.read(os.path.join(bare, n + ".svg"))) if os.path.exists(
-            os.path.join(bare, n + ".svg")) else ""
-        skin = {"legs": piece("Left_leg") + piece("Right_leg"),
-                "torso": piece("Back") + piece("Neck") + piece("Body") + piece("Breast"),
-                "left_arm": piece("Left_shoulder") + piece("Left_arm") + piece("Left_hand"),
-                "right_arm": piece("Right_shoulder") + piece("Right_arm") + piece("Right_hand"),
-                "head": ""}
-    else:
-        sys.path.insert(0, mp.HERE)
-        import make_costumes as mc
-        tone = "#f7d9c4"
-        upper = mp.tinted("".join(sh.svg() for sh, _ in mc.upper_sleeve()), tone)
-        fore = mp.tinted("".join(sh.svg() for sh, _ in mc.forearm_sleeve()[:3]), tone)
-        hand = f'  <path d="{mc.HAND}" fill="{tone}" stroke="#3b2624" stroke-width="4" stroke-linejoin="round"/>\n'
-        skin["left_arm_upper"], skin["left_arm_fore"], skin["left_arm_hand"] = upper, fore, hand
-        skin["left_arm"] = upper + fore + hand
-        skin["right_arm"] = mc.MIRROR.format(upper + fore + hand)
-        skin["right_arm_upper"], skin["right_arm_fore"] = mc.MIRROR.format(upper), mc.MIRROR.format(fore + hand)
-        skin["torso"] += ('  <path d="M372 430 Q450 452 528 430 C540 520 528 600 524 660 L376 660 C372 600 360 520 372 '
-                          '430 Z" fill="#d9d2c5" stroke="#3b2624" stroke-width="3"/>\n'
-                          '  <path d="M368 900 L532 900 L536 1010 L456 1010 L450 990 L444 1010 L364 1010 Z" '
-                          'fill="#d9d2c5" stroke="#3b2624" stroke-width="3"/>\n')
-    skin["hair_back"] = nika("hair_back")
-    skin["head"] += nika("head") + nika("eyes_open") + nika("brows_neutral") + nika("mouth_smile")
-    skin["head_top"] = nika("hair_front")
+def catalogue_colour(slot):
+    for row in mp.catalogue()["slots"]:
+        if row["id"] == slot:
+            return row.get("default_color", "#FFFFFFFF")[:7]
+    return "#FFFFFF"
+
+
+def stand_in():
+    sys.path.insert(0, mp.HERE)
+    import make_costumes as mc
+    tone = "#f7d9c4"
+    skin = mp.mannequin(tone, "#eab7a0")
+    skin["Body"] += ('  <path d="M372 430 Q450 452 528 430 C540 520 528 600 524 660 L376 660 C372 600 360 520 372 '
+                     '430 Z" fill="#d9d2c5" stroke="#3b2624" stroke-width="3"/>\n'
+                     '  <path d="M368 900 L532 900 L536 1010 L456 1010 L450 990 L444 1010 L364 1010 Z" '
+                     'fill="#d9d2c5" stroke="#3b2624" stroke-width="3"/>\n')
+    upper = mp.tinted("".join(sh.svg() for sh, _ in mc.upper_sleeve()), tone)
+    fore = mp.tinted("".join(sh.svg() for sh, _ in mc.forearm_sleeve()[:3]), tone)
+    hand = f'  <path d="{mc.HAND}" fill="{tone}" stroke="#3b2624" stroke-width="4" stroke-linejoin="round"/>\n'
+    skin.update({"Left_shoulder": upper, "Left_arm": fore, "Left_hand": hand, "Right_shoulder": mc.MIRROR.format(upper),
+                 "Right_arm": mc.MIRROR.format(fore), "Right_hand": mc.MIRROR.format(hand)})
     return skin
 
 
-def bend(svg_body, piece_text, pivot, angle):
-    """Rotates one piece's drawing about its joint (the rest pose is 0)."""
-    return f'  <g transform="rotate({angle} {pivot[0]} {pivot[1]})">\n{piece_text}  </g>\n'
+def base():
+    """Nika under the costume, by rig piece, with her default face and hair."""
+    if os.path.isdir(os.path.join(NIKA, "body")):
+        skin = {name: nika(os.path.join("body", name)) for name, _, _ in mp.rig()}
+    else:
+        skin = stand_in()
+    hair_id = next(i["id"] for i in mp.catalogue()["items"] if i["slot"] == "Hair")
+    colour = catalogue_colour("Hair")
+    if os.path.isdir(os.path.join(NIKA, "hair", hair_id)):
+        skin["hair_back"] = mp.tinted(nika(os.path.join("hair", hair_id, "back.main")), colour)
+        skin["head_top"] = mp.tinted(nika(os.path.join("hair", hair_id, "front.main")), colour)
+    else:
+        skin["hair_back"], skin["head_top"] = nika("hair_back"), nika("hair_front")
+    eyes = nika("eyes_open") + mp.tinted(nika("eyes_iris.main"), catalogue_colour("Eyes")) + nika("eyes_pupils")
+    skin["head"] = nika("head") + eyes + nika("brows_neutral") + nika("mouth_smile")
+    return skin
 
 
-def posed(cid, colours, b):
-    """The left forearm raised across the waist and the right arm out, to see the joints."""
-    layers = mp.costume_layers(cid, colours)
-    g = layers.get
-    hand = b["left_arm_hand"] + g("Left_hand", "")
-    fore = b["left_arm_fore"] + g("Left_arm", "") + bend("", hand, (322, 872), -30)
-    left = b["left_arm_upper"] + g("Left_shoulder", "") + bend("", fore, (330, 640), -100)
-    rfore = b["right_arm_fore"] + g("Right_arm", "") + g("Right_hand", "")
-    right = b["right_arm_upper"] + g("Right_shoulder", "") + bend("", rfore, (570, 640), 40)
-    right = bend("", right, (558, 404), -50)
-    parts = [g("Back", ""), b.get("hair_back", ""), b["legs"], g("Left_leg", ""), g("Right_leg", ""), b["torso"],
-             g("Neck", ""), g("Body", ""), g("Breast", ""), bend("", left, (342, 404), 20), right, b["head"]]
-    if cid not in mp.HEAD_COVERING:
-        parts.append(b["head_top"])
-    parts.append(g("Head", ""))
-    return "".join(parts)
+def pose():
+    path = os.path.join(NIKA, "rig.yaml")
+    if os.path.exists(path):
+        import yaml
+        with open(path) as f:
+            poses = yaml.safe_load(f).get("poses") or {}
+        turns = {}
+        for name in ("crossed", "wave"):
+            turns.update(poses.get(name) or {})
+        if turns:
+            return turns
+    return POSE
 
 
 def render(name, body, view="0 0 900 1800", width=450, height=900, backdrop="#fff6ec"):
@@ -109,15 +113,16 @@ def sheet(pngs, cols, name):
 
 def main():
     b = base()
+    turns = pose()
     pngs = []
-    ids = [c for c in mp.catalogue()["items"] if c["slot"] == "Costume"]
-    for item in ids:
+    for item in mp.catalogue()["items"]:
         cid = item["id"]
-        if not os.path.isdir(os.path.join(mp.HERE, "costume", cid)):
+        if item["slot"] != "Costume" or not os.path.isdir(os.path.join(mp.HERE, "costume", cid)):
             continue
+        colours = COLOURS.get(cid, ("#E8434F", "#4A90D9"))
         pngs.append(render(cid, mp.dressed(cid, ("#FFFFFF", "#FFFFFF"), b)))
-        pngs.append(render(cid + "_colour", mp.dressed(cid, COLOURS.get(cid, ("#E8434F", "#4A90D9")), b)))
-        pngs.append(render(cid + "_pose", posed(cid, COLOURS.get(cid, ("#E8434F", "#4A90D9")), b)))
+        pngs.append(render(cid + "_colour", mp.dressed(cid, colours, b)))
+        pngs.append(render(cid + "_pose", mp.dressed(cid, colours, b, turns)))
     acc = "".join(mp.inner(mp.read(os.path.join(mp.HERE, "accessories", a + ".svg")))
                   for a in ("scarf", "headphones", "glasses", "hairclip")
                   if os.path.exists(os.path.join(mp.HERE, "accessories", a + ".svg")))

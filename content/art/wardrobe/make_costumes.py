@@ -23,7 +23,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from puppet_geometry import (INK, LIT, LIT2, SHADE, SHADE2, SKIN, SKIN_SHADE, Shape, document, line, mirror_path,
                              sym, x_at)
 
-SPLIT, OVERLAP = 600, 8          # Breast above the bust line, Body below
+# Breast above the bust line, Body below; the band between is drawn by both
+# (it reaches past the bare chest piece's lower edge, y 624)
+SPLIT, OVERLAP = 612, 20
 ELBOW, WRIST = (330, 640), (322, 872)
 SHOULDER = (342, 404)
 
@@ -113,28 +115,27 @@ def _lerp_centre(y, pts):
     return pts[-1]
 
 
-UPPER_C = [(338, 404), (336, 480), (333, 560), ELBOW]
+UPPER_C = [SHOULDER, (336, 480), (333, 560), ELBOW]
 FORE_C = [ELBOW, (324, 720), (322, 800), WRIST, (321, 896)]
 
 
 def upper_sleeve(layer="main", puff=0, end=None, hem_layer=None, fill=LIT, shade=SHADE):
     """Shoulder to elbow (rounded round the elbow so a bent arm shows no gap),
     or a short sleeve ending at height `end`."""
-    half = [29 + puff, 28 + puff * 0.8, 27.5 + puff * 0.5, 27]
+    half = [33 + puff, 29 + puff * 0.8, 27.5 + puff * 0.5, 27]
     centre = UPPER_C
     if end:
         centre = [p for p in UPPER_C if p[1] < end] + [_lerp_centre(end, UPPER_C)]
         half = half[:len(centre) - 1] + [27 + puff * 0.7]
     outer, inner = _edges(centre, half)
-    top = (centre[0][0] + 2, centre[0][1] - 16)
-    if end:
+    # round about the shoulder joint, so a raised arm keeps its shoulder
+    top_cap = _arc(SHOULDER, half[0], math.pi * 1.05, math.pi * 1.95, 8)
+    if end:  # a hem across the arm
         bottom = [(inner[-1][0] - 2, inner[-1][1] + 6), (centre[-1][0], centre[-1][1] + 10),
                   (outer[-1][0] + 2, outer[-1][1] + 6)]
-    else:
+    else:  # round about the elbow
         bottom = _arc(ELBOW, 27, 0, math.pi)[1:-1]
-    ring = [top] + outer + bottom[::-1 if end else 1] + inner[::-1]
-    if not end:
-        ring = [top] + outer + _arc(ELBOW, 27, math.pi, 0)[1:-1] + inner[::-1]
+    ring = top_cap + inner[1:] + bottom + outer[::-1][:-1]
     out = [Shape(_smooth(ring), fill, layer)]
     # shade along the inner side, a third of the sleeve wide
     _, mid = _edges(centre, [h * 0.35 for h in half])
@@ -155,13 +156,17 @@ def forearm_sleeve(layer="main", loose=0, end=WRIST[1] + 24):
     centre = [p for p in FORE_C if p[1] < end] + [_lerp_centre(end, FORE_C)]
     half = half[:len(centre)]
     outer, inner = _edges(centre, half)
-    cap = _arc(ELBOW, 24, 0, -math.pi)  # over the top of the elbow, under the upper sleeve's edges
+    # over the top of the elbow: it covers the bare forearm's round end, which
+    # is drawn over the upper sleeve
+    cap = _arc(ELBOW, 29, 0, -math.pi, 14)
     ring = cap + outer[1:] + inner[::-1][:-1]
     fill = Shape(_smooth(ring), LIT, layer, outline=False)
     _, mid = _edges(centre, [h * 0.35 for h in half])
     rim = [p for p in cap if p[0] >= mid[0][0]]
     shade = Shape(_smooth(mid + inner[::-1] + rim), SHADE, layer, outline=False)
-    edges = Shape(_smooth(outer, False) + " " + _smooth(inner, False), None, layer, width=4)
+    sides = (_smooth(_arc(ELBOW, 29, -math.pi * 0.8, -math.pi, 3) + outer[1:], False) + " " +
+             _smooth(_arc(ELBOW, 29, -math.pi * 0.2, 0, 3) + inner[1:], False))
+    edges = Shape(sides, None, layer, width=4)
     hem = line(_smooth([outer[-1], (centre[-1][0], centre[-1][1] + 3), inner[-1]], False), INK, 4, layer)
     return [(s, "fore") for s in (fill, shade, edges, hem)]
 
@@ -199,13 +204,15 @@ def glove(layer="trim"):
 
 
 # ------------------------------------------------------------------ legs
-def leg_band(y0, y1, grow=2):
-    """The leg between two heights, as a closed path a little wider than it."""
+def leg_band(y0, y1, grow=2, hips=0):
+    """The leg between two heights, as a closed path a little wider than it;
+    `hips` widens the outer side at the top (trousers over the bare hips)."""
     pts_l, pts_r = [], []
-    for k in range(13):
-        y = y0 + (y1 - y0) * k / 12
+    for k in range(25):
+        y = y0 + (y1 - y0) * k / 24
         a, b = x_at(LEG, y)
-        pts_l.append((a - grow, y))
+        wide = hips * max(0.0, 1 - (y - y0) / 200) ** 2
+        pts_l.append((a - grow - wide, y))
         pts_r.append((b + grow, y))
     ring = pts_l + pts_r[::-1]
     return "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in ring) + " Z"
@@ -314,9 +321,9 @@ def pyjamas():
     collar = "M416 366 L396 392 L426 440 L450 420 L474 440 L504 392 L484 366 Q450 392 416 366 Z"
     out = torso(
         # the trousers' hips, open at the bottom where the legs go on
-        Shape(sym("M450 850 L362 850 Q356 940 358 1020 L450 1020"), LIT, outline=False),
-        line("M362 850 Q356 940 358 1020 M538 850 Q544 940 542 1020", INK, 4),
-        line("M450 900 L450 1020", SHADE, 3),
+        Shape(sym("M450 850 L362 850 Q340 940 336 1000 Q336 1040 354 1066 L450 1066"), LIT, outline=False),
+        line("M362 850 Q340 940 336 1000 Q336 1040 354 1066 M538 850 Q560 940 564 1000 Q564 1040 546 1066", INK, 4),
+        line("M450 900 L450 1052", SHADE, 3),
         Shape(shirt, LIT), Shape(top_shade(hem, 14), SHADE, outline=False),
         Shape(dots, SHADE2, "trim", outline=False),
         line("M450 420 L450 884", INK, 3), line("M458 426 L458 878", LIT2, 6, "trim"),
@@ -328,7 +335,7 @@ def pyjamas():
                        f"Q{452 - 5} {y + 7} {452 + 2} {y + 7} Q{452 + 9} {y + 7} {452 + 9} {y} Z"
                        for y in (470, 560, 650, 740, 830)), "#f2d27a", "fixed", width=3),
     )
-    pants = leg_band(990, 1640, 10)
+    pants = leg_band(990, 1640, 10, hips=24)
     out += [(Shape(pants, LIT), "leg"), (line("M432 1100 C438 1300 436 1480 428 1630", SHADE, 6), "leg"),
             (Shape(" ".join(f"M{x - 8} {y} Q{x - 8} {y - 8} {x} {y - 8} Q{x + 8} {y - 8} {x + 8} {y} Q{x + 8} {y + 8} {x} {y + 8} Q{x - 8} {y + 8} {x - 8} {y} Z"
                             for x, y in [(396, 1080), (430, 1180), (398, 1300), (428, 1420), (404, 1540)]),
@@ -384,11 +391,13 @@ def hoodie():
         Shape("M434 580 Q438 574 442 580 M458 580 Q462 574 466 580 M446 592 L454 592 L450 597 Z", None, "fixed",
               width=3),
         line("M414 594 L398 590 M414 600 L398 604 M486 594 L502 590 M486 600 L502 604", INK, 2, "fixed"),
-        Shape(sym("M450 870 L362 870 Q360 950 364 1020 L450 1020"), "#5b78a8", "fixed", outline=False),
-        line("M362 870 Q360 950 364 1020 M538 870 Q540 950 536 1020", INK, 4, "fixed"),
-        line("M450 900 L450 1020", "#4a6490", 3, "fixed"),
+        Shape(sym("M450 870 L362 870 Q340 950 338 1000 Q338 1040 357 1066 L450 1066"), "#5b78a8", "fixed",
+              outline=False),
+        line("M362 870 Q340 950 338 1000 Q338 1040 357 1066 M538 870 Q560 950 562 1000 Q562 1040 543 1066", INK, 4,
+             "fixed"),
+        line("M450 900 L450 1052", "#4a6490", 3, "fixed"),
     )
-    jeans = leg_band(990, 1652, 6)
+    jeans = leg_band(990, 1652, 6, hips=26)
     out += [(Shape(jeans, "#5b78a8", "fixed"), "leg"),
             (Shape("M432 1040 C442 1240 440 1460 430 1650 L420 1650 C428 1460 430 1240 424 1040 Z", "#4a6490", "fixed",
                    outline=False), "leg"),
@@ -425,7 +434,7 @@ def sparkles(spots):
 
 def sundress():
     hem = 1150
-    bodice = ("M450 440 L384 440 L384 404 L366 404 Q356 440 352 500 C348 560 360 610 372 650 "
+    bodice = ("M450 440 L400 440 L400 404 L366 404 Q356 440 352 500 C348 560 360 610 372 650 "
               "Q410 660 450 660")
     sk = (640, hem, 80, 168)
     out = torso(
@@ -433,10 +442,10 @@ def sundress():
         line("M420 660 Q404 900 378 1150 M470 664 Q488 900 512 1152 M400 680 Q380 860 340 1090", SHADE, 3),
         Shape(skirt(*sk), None),
         Shape(sym(bodice), LIT),
-        Shape("M516 440 L534 404 Q544 440 548 500 C552 560 540 610 528 650 L506 654 C520 600 526 520 516 440 Z",
+        Shape("M500 440 L534 404 Q544 440 548 500 C552 560 540 610 528 650 L506 654 C520 600 526 520 500 440 Z",
               SHADE, outline=False),
         Shape(sym(bodice), None),
-        line("M394 450 Q450 462 506 450", SHADE, 3),
+        line("M404 450 Q450 460 496 450", SHADE, 3),
         Shape(sym("M450 628 L372 628 L370 664 L450 668"), LIT2, "trim"),
         # a bow at the front of the sash
         Shape("M444 646 C420 622 396 628 398 646 C400 664 424 666 444 650 Z", LIT2, "trim", width=3),
@@ -445,7 +454,7 @@ def sundress():
               LIT2, "trim", width=3),
         Shape("M440 638 L460 638 L462 658 L438 658 Z", SHADE2, "trim", width=3),
         Shape(sym("M450 1161 Q366 1161 282 1150 L284 1126 Q366 1137 450 1137"), LIT2, "trim"),
-        line("M384 404 L394 376 M516 404 L506 376", INK, 18), line("M384 404 L394 376 M516 404 L506 376", LIT, 10),
+        line("M392 404 L396 374 M508 404 L504 374", INK, 22), line("M392 404 L396 374 M508 404 L504 374", LIT, 14),
         *flowers([(380, 760), (470, 830), (410, 950), (520, 970), (350, 1060), (456, 1070), (506, 720),
                   (420, 520), (480, 590)]),
     )
@@ -457,17 +466,17 @@ def sundress():
 
 
 def towel():
-    wrap = "M450 420 L362 420 Q350 600 356 800 Q356 960 362 1130 Q450 1142 450 1142"
+    wrap = "M450 420 L362 420 Q350 600 354 800 Q340 960 334 1130 Q450 1142 450 1142"
     turban = ("M318 190 C306 120 364 54 450 52 C536 54 594 120 582 190 C576 214 560 222 548 214 "
               "C520 178 380 178 352 214 C340 222 324 214 318 190 Z")
     out = torso(
         Shape(sym(wrap), LIT),
-        Shape("M514 422 L538 420 Q550 600 544 800 Q544 960 538 1130 L516 1134 Q524 960 524 800 Q530 600 514 422 Z",
+        Shape("M514 422 L538 420 Q550 600 546 800 Q560 960 566 1130 L540 1134 Q534 960 524 800 Q530 600 514 422 Z",
               SHADE, outline=False),
         line("M392 470 Q388 700 396 960 M474 520 Q478 760 470 1100 M420 700 Q416 860 424 1080", SHADE, 3),
         Shape(sym(wrap), None),
         Shape("M362 420 L538 420 L538 446 L362 446 Z", LIT2, "trim"),
-        Shape("M362 1090 L538 1090 L538 1108 L362 1108 Z", LIT2, "trim", width=3),
+        Shape("M336 1090 L564 1090 L565 1108 L335 1108 Z", LIT2, "trim", width=3),
         # the tucked corner
         Shape("M440 420 L538 420 L538 446 Q520 500 486 540 Q470 480 440 420 Z", LIT2, "trim"),
         Shape("M500 446 L538 446 Q520 500 486 540 Q494 492 500 446 Z", SHADE2, "trim", outline=False),
@@ -535,14 +544,15 @@ def winter_hat():
 
 
 def evening():
-    bodice = ("M450 404 L412 398 Q384 398 356 408 C350 470 352 560 372 650 Q410 660 450 660")
+    bodice = ("M450 392 Q422 390 406 370 Q372 372 348 400 C346 470 352 560 372 650 Q410 660 450 660")
     sk = (640, 1720, 80, 214)
     out = torso(
         Shape(skirt(*sk, bulge=24), LIT), Shape(skirt_shade(*sk), SHADE, outline=False),
         line("M430 664 Q420 1100 388 1720 M476 666 Q494 1100 540 1722 M404 680 Q370 1100 300 1700", SHADE, 3),
         Shape(skirt(*sk, bulge=24), None),
         Shape(sym(bodice), LIT),
-        Shape("M512 400 L544 408 C550 470 548 560 528 650 L506 654 C524 580 530 480 512 400 Z", SHADE, outline=False),
+        Shape("M512 380 Q532 384 552 400 C554 470 548 560 528 650 L506 654 C524 580 530 480 512 380 Z", SHADE,
+              outline=False),
         line("M404 560 Q450 586 496 560", SHADE), Shape(sym(bodice), None),
         Shape(sym("M450 626 L372 626 L372 664 L450 670"), LIT2, "trim"),
         Shape("M450 632 L464 646 L450 660 L436 646 Z", "#f2b84b", "fixed", width=3),

@@ -28,10 +28,16 @@ ART = os.path.dirname(HERE)
 REPO = os.path.dirname(os.path.dirname(ART))
 SIZE = 256
 
-# Pieces back to front, as the rig draws them; each piece's costume layers
-# follow it (main, trim, fixed), and the head group comes last.
-ORDER = ["Back", "Left_leg", "Right_leg", "Neck", "Body", "Breast", "Left_shoulder", "Left_arm", "Left_hand",
-         "Right_shoulder", "Right_arm", "Right_hand", "Head"]
+# The rig: pieces back to front with their parents and joints (the
+# character's content/art/nika/rig.yaml when it is there). A piece's costume
+# layers (main, trim, fixed) follow its bare skin and come before the pieces
+# hanging from it; the head group comes last, its Head layers over the hair.
+RIG = [("Back", None, None), ("Left_leg", None, None), ("Right_leg", None, None), ("Body", None, None),
+       ("Breast", None, None), ("Neck", None, (450, 330)), ("Right_shoulder", None, (558, 404)),
+       ("Right_arm", "Right_shoulder", (570, 640)), ("Right_hand", "Right_arm", (578, 872)),
+       ("Left_shoulder", None, (342, 404)), ("Left_arm", "Left_shoulder", (330, 640)),
+       ("Left_hand", "Left_arm", (322, 872))]
+ORDER = [name for name, _, _ in RIG] + ["Head"]
 LAYERS = ("main", "trim", "fixed")
 HEAD_COVERING = {"hoodie", "towel", "winter_hat"}
 
@@ -96,32 +102,58 @@ def mannequin(fill="#d9d4cc", shade="#c4bdb2"):
     head = ("M450 95 C512 95 550 140 550 202 C550 250 530 282 500 305 C480 320 465 327 450 327 C435 327 420 320 400 "
             "305 C370 282 350 250 350 202 C350 140 388 95 450 95 Z")
     return {
-        "legs": f'  <path d="{leg}" fill="{fill}" {stroke}/>\n'
-                f'  <g transform="matrix(-1 0 0 1 900 0)"><path d="{leg}" fill="{fill}" {stroke}/></g>\n',
-        "torso": f'  <path d="{torso}" fill="{fill}" {stroke}/>\n'
-                 f'  <path d="M528 650 C550 560 566 470 562 402 Q548 386 532 380 C540 460 524 560 506 650 C500 720 '
-                 f'506 800 514 860 C518 920 520 960 522 996 L528 996 C536 960 538 900 536 840 C526 760 518 690 528 650 '
-                 f'Z" fill="{shade}"/>\n',
-        "left_arm": f'  <path d="{arm}" fill="{fill}" {stroke}/>\n',
-        "right_arm": f'  <g transform="matrix(-1 0 0 1 900 0)"><path d="{arm}" fill="{fill}" {stroke}/></g>\n',
+        "Left_leg": f'  <path d="{leg}" fill="{fill}" {stroke}/>\n',
+        "Right_leg": f'  <g transform="matrix(-1 0 0 1 900 0)"><path d="{leg}" fill="{fill}" {stroke}/></g>\n',
+        "Body": f'  <path d="{torso}" fill="{fill}" {stroke}/>\n'
+                f'  <path d="M528 650 C550 560 566 470 562 402 Q548 386 532 380 C540 460 524 560 506 650 C500 720 '
+                f'506 800 514 860 C518 920 520 960 522 996 L528 996 C536 960 538 900 536 840 C526 760 518 690 528 650 '
+                f'Z" fill="{shade}"/>\n',
+        "Left_shoulder": f'  <path d="{arm}" fill="{fill}" {stroke}/>\n',
+        "Right_shoulder": f'  <g transform="matrix(-1 0 0 1 900 0)"><path d="{arm}" fill="{fill}" {stroke}/></g>\n',
         "head": f'  <path d="{head}" fill="{fill}" {stroke}/>\n',
     }
 
 
-def dressed(cid, colours, base):
-    """One SVG body: `base` is {"legs","torso","left_arm","right_arm","head",
-    "head_top"} drawings of the figure under the costume."""
+def rig():
+    path = os.path.join(ART, "nika", "rig.yaml")
+    if not os.path.exists(path):
+        return RIG
+    import yaml
+    with open(path) as f:
+        rows = yaml.safe_load(f)["pieces"]
+    return [(r["name"], r.get("parent"), tuple(r["pivot"]) if "pivot" in r else None) for r in rows]
+
+
+def compose(bare, layers, turns=None):
+    """The pieces drawn as the rig draws them; `turns` are degrees
+    counter-clockwise on screen, each relative to its parent."""
+    turns = turns or {}
+    table = rig()
+    children = {name: [] for name, _, _ in table}
+    pivots = {name: pivot for name, _, pivot in table}
+    roots = []
+    for name, parent, _ in table:
+        (children[parent] if parent else roots).append(name)
+
+    def draw(name):
+        text = bare.get(name, "") + layers.get(name, "") + "".join(draw(c) for c in children[name])
+        angle = turns.get(name, 0)
+        if angle and pivots[name]:
+            x, y = pivots[name]
+            text = f'  <g transform="rotate({-angle} {x} {y})">\n{text}  </g>\n'
+        return text
+
+    return "".join(draw(r) for r in roots)
+
+
+def dressed(cid, colours, bare, turns=None):
+    """One SVG body: `bare` holds the figure under the costume by piece name,
+    and "hair_back", "head" (face) and "head_top" (the fringe)."""
     layers = costume_layers(cid, colours)
-    get = layers.get
-    parts = [get("Back", ""), base.get("hair_back", ""), base["legs"], get("Left_leg", ""), get("Right_leg", ""),
-             base["torso"], get("Neck", ""), get("Body", ""), get("Breast", ""),
-             base["left_arm"], get("Left_shoulder", ""), get("Left_arm", ""), get("Left_hand", ""),
-             base["right_arm"], get("Right_shoulder", ""), get("Right_arm", ""), get("Right_hand", ""),
-             base["head"]]
+    text = bare.get("hair_back", "") + compose(bare, layers, turns) + bare.get("head", "")
     if cid not in HEAD_COVERING:
-        parts.append(base.get("head_top", ""))
-    parts.append(get("Head", ""))
-    return "".join(parts)
+        text += bare.get("head_top", "")
+    return text + layers.get("Head", "")
 
 
 def square(body, x, y, side, comment):
@@ -171,7 +203,7 @@ def accessory_preview(aid):
     box = {"glasses": (300, 90, 300), "hairclip": (270, 40, 240), "choker": (330, 250, 240),
            "headphones": (250, 20, 400), "cat_ears": (260, -20, 380), "scarf": (260, 230, 380)}[aid]
     figure = mannequin("#ece7df", "#d9d4cc")
-    under = figure["head"] if aid not in ("choker", "scarf") else figure["torso"] + figure["head"]
+    under = figure["head"] if aid not in ("choker", "scarf") else figure["Body"] + figure["head"]
     return square(backdrop(*box) + under + inner(text), *box, f"Shop preview: accessory {aid}. Made by "
                   "make_previews.py")
 
