@@ -55,6 +55,22 @@ def cloud(x, y, s=1.0):
                 f"Q{x + 190 * s:.0f} {y - 40 * s:.0f} {x + 190 * s:.0f} {y} Z", "#ffffff", False)
 
 
+def deck(fill, seam, step, slant, rows):
+    """Floor boards from y 880 down, seen from above and a little aside."""
+    b = rect(0, 880, 1920, 200, fill, outline=False)
+    for x in range(0, 1920, step):
+        b += path(f"M{x} 880 L{x - slant} 1080", "none", True, seam, 3)
+    return b + path(" ".join(f"M0 {y} L1920 {y}" for y in rows), "none", True, seam, 3)
+
+
+def railing(top, bottom, rail, first, gap, bar, colour):
+    """A balcony railing across the picture: two rails and the bars between."""
+    b = rect(-10, top, 1940, rail, colour, rail // 3) + rect(-10, bottom, 1940, rail, colour, rail // 3)
+    for x in range(first, 1920, gap):
+        b += rect(x, top + rail, bar, bottom - top - rail, colour, bar // 3)
+    return b
+
+
 def plant_pot(x, y, leaf="#6f9e5c", pot="#c97b54"):
     return (path(f"M{x} {y} C{x - 40} {y - 60} {x - 60} {y - 120} {x - 30} {y - 160} C{x - 10} {y - 110} {x} {y - 60} {x} {y} Z",
                  leaf) +
@@ -122,13 +138,8 @@ def balcony():
         x += w + random.randint(0, 20)
     b += cloud(200, 220, 1.2) + cloud(1500, 160, 0.9)
     # floor and the railing
-    b += rect(0, 880, 1920, 200, "#c8a98e", outline=False)
-    for x in range(0, 1920, 160):
-        b += path(f"M{x} 880 L{x - 60} 1080", "none", True, "#b08f75", 3)
-    b += path("M0 940 L1920 940 M0 1010 L1920 1010", "none", True, "#b08f75", 3)
-    b += rect(-10, 650, 1940, 22, "#fbf4ea", 8) + rect(-10, 860, 1940, 22, "#fbf4ea", 6)
-    for x in range(30, 1920, 60):
-        b += rect(x, 672, 12, 188, "#fbf4ea", 4)
+    b += deck("#c8a98e", "#b08f75", 160, 60, (940, 1010))
+    b += railing(650, 860, 22, 30, 60, 12, "#fbf4ea")
     # string lights
     b += path("M0 90 Q480 190 960 110 Q1440 190 1920 90", "none", True, INK, 3)
     for k in range(1, 24):
@@ -274,13 +285,8 @@ def night_city():
                         b += rect(wx, wy, 14, 20, lit, 2, False)
             x += w + random.randint(6, 30)
     # a rooftop with a railing and fairy lights
-    b += rect(0, 880, 1920, 200, "#4b4a63", outline=False)
-    for x in range(0, 1920, 200):
-        b += path(f"M{x} 880 L{x - 80} 1080", "none", True, "#3e3d55", 3)
-    b += path("M0 960 L1920 960", "none", True, "#3e3d55", 3)
-    b += rect(-10, 720, 1940, 18, "#8a8aa8", 6) + rect(-10, 866, 1940, 18, "#8a8aa8", 6)
-    for x in range(40, 1920, 80):
-        b += rect(x, 738, 10, 128, "#8a8aa8", 3)
+    b += deck("#4b4a63", "#3e3d55", 200, 80, (960,))
+    b += railing(720, 866, 18, 40, 80, 10, "#8a8aa8")
     b += path("M0 700 Q480 760 960 700 Q1440 760 1920 700", "none", True, "#8a8aa8", 3)
     for k in range(1, 32):
         t = k / 32
