@@ -20,8 +20,8 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from puppet_geometry import (INK, LIT, LIT2, SHADE, SHADE2, SKIN, SKIN_SHADE, Shape, document, line, mirror_path,
-                             sym, x_at)
+from puppet_geometry import (INK, LIT, LIT2, SHADE, SHADE2, SKIN, SKIN_SHADE, Shape, clip_ring, document, line,
+                             poly_d, sym, x_at)
 
 # Breast above the bust line, Body below; the band between is drawn by both
 # (it reaches past the bare chest piece's lower edge, y 624)
@@ -190,7 +190,33 @@ def cuff_band(a, b, half, height, layer, ribs=False):
 
 
 def cuff(layer="trim", height=26, ribs=False):
-    return [(s, "fore") for s in cuff_band(FORE_C[-2], FORE_C[-1], 27, height, layer, ribs)]
+    return ([(s, "fore") for s in cuff_band(FORE_C[-2], FORE_C[-1], 27, height, layer, ribs)] +
+            cuff_lip(layer, ribs, FORE_C[-1][1] - height))
+
+
+def cuff_lip(layer, ribs, top):
+    """The hand is drawn after its forearm's sleeve, so the cuff's end over the
+    root of the hand rides on the hand: in the rest pose it is the cuff itself,
+    and when the hand turns, the hand still comes out of the sleeve."""
+    cx, cy, rx, ry = 320, 916, 30, 53
+    bottom = FORE_C[-1][1] + 2
+    t0 = math.asin((bottom - cy) / ry)
+    dome = [(cx + rx * math.cos(t), cy + ry * math.sin(t))
+            for t in (-math.pi - t0 + (math.pi + 2 * t0) * k / 16 for k in range(17))]
+    a, b = dome[0], dome[-1]
+    # above the cuff, the hand's top is covered by the sleeve's own cloth
+    sleeve = clip_ring(dome, 0, top)
+    band = clip_ring(dome + [(cx + 1, bottom + 3)], top, bottom + 5)
+    edge = f"M{sleeve[0][0]:.1f} {top:.1f} L{sleeve[-1][0]:.1f} {top:.1f}"
+    out = [(Shape(poly_d(sleeve), LIT, "main", outline=False), "hand"),
+           (Shape(poly_d(band), LIT2, layer, outline=False), "hand"), (line(edge, INK, 4, layer), "hand"),
+           (line(f"M{a[0]:.1f} {a[1]:.1f} Q{cx + 1:.1f} {bottom + 5:.1f} {b[0]:.1f} {b[1]:.1f}", INK, 4, layer), "hand")]
+    if ribs:
+        x0, x1 = 294, 348
+        d = " ".join(f"M{x0 + (x1 - x0) * f:.0f} {bottom - 20:.0f} L{x0 + (x1 - x0) * f:.0f} {bottom:.0f}"
+                     for f in (0.25, 0.5, 0.75))
+        out.append((line(d, SHADE2, 3, layer), "hand"))
+    return out
 
 
 def glove(layer="trim"):
