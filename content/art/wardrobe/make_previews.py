@@ -191,11 +191,11 @@ def hair_preview(hid, colour):
     back, front = (os.path.join(folder, n) for n in ("back.main.svg", "front.main.svg"))
     if not (os.path.exists(back) and os.path.exists(front)):
         return None
-    head = mannequin()["head"]
-    neck = f'  <path d="M428 290 L428 380 L472 380 L472 290 Z" fill="#d9d4cc" stroke="{INK}" stroke-width="4"/>\n'
-    body = (backdrop(150, 0, 600, *COOL) + tinted(inner(read(back)), colour) + neck + head +
+    figure = mannequin()
+    x, y, side = 130, -30, 640
+    body = (backdrop(x, y, side, *COOL) + tinted(inner(read(back)), colour) + figure["Body"] + figure["head"] +
             tinted(inner(read(front)), colour))
-    return square(body, 150, 0, 600, f"Shop preview: hair {hid}. Made by make_previews.py")
+    return square(body, x, y, side, f"Shop preview: hair {hid}. Made by make_previews.py")
 
 
 def accessory_preview(aid):
