@@ -3,15 +3,14 @@
 like the room (content/art/room/): her feet on the floor around y 1000, the
 point of each picture in the middle strip x 656..1264 that a portrait screen
 keeps, 3 px outlines, flat fills, gradients only for skies and glows.
-`room` is today's room by day. Run it from anywhere:
+`room` is no file here: it is the room of content/art/room/, which follows
+the time of day. Run it from anywhere:
     content/art/wardrobe/make_backgrounds.py
 """
 import os
 import random
-import shutil
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ART = os.path.dirname(HERE)
 INK = "#3b2624"
 ST = f'stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 
@@ -303,7 +302,6 @@ BACKGROUNDS = {"kitchen": kitchen, "balcony": balcony, "cafe": cafe, "park": par
 def main():
     folder = os.path.join(HERE, "background")
     os.makedirs(folder, exist_ok=True)
-    shutil.copyfile(os.path.join(ART, "room", "room_day.svg"), os.path.join(folder, "room.svg"))
     for bid, make in BACKGROUNDS.items():
         with open(os.path.join(folder, bid + ".svg"), "w") as f:
             f.write(make())

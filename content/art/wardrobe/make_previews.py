@@ -208,9 +208,15 @@ def accessory_preview(aid):
                   "make_previews.py")
 
 
+def background_path(bid):
+    # the room is the live room of room/, which follows the time of day
+    if bid == "room":
+        return os.path.join(ART, "room", "room_day.svg")
+    return os.path.join(HERE, "background", f"{bid}.svg")
+
+
 def background_preview(bid):
-    path = os.path.join(HERE, "background", f"{bid}.svg")
-    text = read(path)
+    text = read(background_path(bid))
     body = inner(text)
     # her spot: the middle of the picture, as tall as the frame
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="420 0 1080 1080">\n'
@@ -251,7 +257,7 @@ def main():
             if os.path.exists(os.path.join(HERE, "accessories", f"{iid}.svg")):
                 text = accessory_preview(iid)
         elif slot == "Background":
-            if os.path.exists(os.path.join(HERE, "background", f"{iid}.svg")):
+            if os.path.exists(background_path(iid)):
                 text = background_preview(iid)
         elif slot == "Eyes":
             text = eye_preview(defaults[slot])
