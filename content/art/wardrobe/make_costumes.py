@@ -504,9 +504,10 @@ def towel():
         Shape("M362 420 L538 420 L538 446 L362 446 Z", LIT2, "trim"),
         Shape("M336 1090 L564 1090 L565 1108 L335 1108 Z", LIT2, "trim", width=3),
         # the tucked corner
-        Shape("M440 420 L538 420 L538 446 Q520 500 486 540 Q470 480 440 420 Z", LIT2, "trim"),
-        Shape("M500 446 L538 446 Q520 500 486 540 Q494 492 500 446 Z", SHADE2, "trim", outline=False),
-        line("M448 436 Q472 480 486 532", SHADE2, 3, "trim"),
+        # the corner tucked in under her arm
+        Shape("M470 446 L536 446 Q528 492 498 528 Q492 484 470 446 Z", LIT),
+        Shape("M508 446 L536 446 Q528 492 498 528 Q510 490 508 446 Z", SHADE, outline=False),
+        line("M470 446 Q492 484 498 528", INK, 4),
     )
     out += [(Shape(turban, LIT), "Head"),
             (Shape("M548 214 C560 222 576 214 582 190 C590 140 560 90 510 66 C548 110 560 160 548 214 Z", SHADE,
