@@ -81,8 +81,9 @@ Slider* SliderRow(SettingsPanel* panel, const char* name, const char* ru, const 
 }
 
 Toggle* ToggleRow(SettingsPanel* panel, const char* name, const char* ru, const char* en) {
-  RowParts r = AddRow(panel, name, ru, en, false);
+  RowParts r = AddRow(panel, name, ru, en);
   Toggle* t = ui_kit::MakeToggle(r.control);
+  panel->rows.back().format = [t] { return t->isOn() ? Pick("Вкл.", "On") : Pick("Выкл.", "Off"); };
   panel->items.push_back(t);
   return t;
 }
@@ -98,7 +99,9 @@ Button* CycleRow(SettingsPanel* panel, const char* name, const char* ru, const c
   if (icon || iconImage) {
     GameObject* pic = r.control->CreateChild("Icon");
     RectOf(pic)->Place({0, 0.5f}, {0, 0}, {84, 84}, {0, 0.5f});
-    Image* img = ui_kit::PictureImage(pic, "", true, false);
+    auto* img = pic->AddComponent<Image>();
+    img->preserveAspect = true;
+    img->raycastTarget = false;
     img->sprite = icon;
     if (iconImage) *iconImage = img;
   }
