@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/window.h"
+#include "settings/settings_prefab.h"
 #include "platform/audio/sdl/sdl_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -80,6 +81,8 @@ void SetUpEngine(Engine& engine, const Options& o) {
   engine.RegisterScene("Placeholder", [](Scene& scene) { BuildPlaceholderScene(scene, nullptr); });
   // The action-game pieces of the platform together (animation, particles, trail, joystick, camera).
   engine.RegisterScene("ActionDemo", [](Scene& scene) { BuildActionDemoScene(scene); });
+  // The developer panel's clothes tester.
+  engine.RegisterScene("ClothesTester", BuildClothesTesterScene);
   engine.LoadSceneNow(o.scene);
 }
 

@@ -19,7 +19,16 @@
 #include "platform/ui/toggle.h"
 #include "scenes/localized_label.h"
 #include "scenes/scene_widgets.h"
+#include "platform/anim/animation_library.h"
+#include "platform/anim/animator.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "settings/alpha_controller.h"
+#include "settings/back_to_scene.h"
+#include "settings/clothes_tester.h"
 #include "settings/canvas_scale_controller.h"
 #include "settings/dialogue_settings_controller.h"
 #include "settings/fullscreen_controller.h"
@@ -32,6 +41,7 @@
 #include "settings/stroke_controller.h"
 #include "settings/version_text.h"
 #include "settings/zoom_controller.h"
+#include "story/set_localization.h"
 
 namespace pouty {
 namespace {
@@ -345,12 +355,10 @@ GameObject* BuildDeveloperPanel(GameObject* ui, const DeveloperPanelScene& scene
       if (Engine* engine = Engine::Current()) engine->LoadScene("ActionDemo");
     });
   }
-  if (GameObject* tester = scene.clothesTester) {
-    CycleRow(debug, "ClothesTester", "Тест одежды", "Clothes tester", [] { return Pick("Открыть", "Open"); },
-             [tester, root] {
-               root->SetActive(false);
-               tester->SetActive(true);
-             });
+  if (Engine* e = Engine::Current(); e && e->HasScene("ClothesTester")) {
+    CycleRow(debug, "ClothesTester", "Тест одежды", "Clothes tester", [] { return Pick("Открыть", "Open"); }, [] {
+      if (Engine* engine = Engine::Current()) engine->LoadScene("ClothesTester");
+    });
   }
   Button* done = CloseButton(debug);
   done->onClick.RemoveAllListeners();
@@ -359,6 +367,108 @@ GameObject* BuildDeveloperPanel(GameObject* ui, const DeveloperPanelScene& scene
   debug->BuildMarks();
   secret->DebugPanel = debug->gameObject();
   return root;
+}
+
+namespace {
+
+// Where each part of the stand-in puppet sits (world units) and how it is
+// layered, in the order of ClothesTester::kFiles.
+struct PuppetPart {
+  const char* name;
+  Vector2 at;
+  int order;
+};
+constexpr PuppetPart kPuppet[ClothesTester::kParts] = {
+    {"Body", {0, 0}, 2},           {"Breast", {0, 1.2f}, 3},        {"Neck", {0, 2.3f}, 4},
+    {"Left_shoulder", {-1.1f, 1.7f}, 5}, {"Left_arm", {-1.5f, 0.6f}, 6}, {"Left_hand", {-1.7f, -0.6f}, 7},
+    {"Left_leg", {-0.55f, -2.6f}, 1}, {"Right_shoulder", {1.1f, 1.7f}, 5}, {"Right_arm", {1.5f, 0.6f}, 6},
+    {"Right_hand", {1.7f, -0.6f}, 7}, {"Right_leg", {0.55f, -2.6f}, 1}, {"Back", {0, 0.6f}, 0}};
+
+}  // namespace
+
+void BuildClothesTesterScene(Scene& scene) {
+  // Opened on its own (--scene) it speaks the language the game would.
+  Localization::SetActiveLanguage(SetLocalization::WorkOut());
+  GameObject* root = scene.Create("ClothesTester");
+  GameObject* camObj = root->CreateChild("Camera");
+  camObj->tag = "MainCamera";
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->backgroundColor = Color::Hex(0xf1e4da);
+  // The puppet (about 5 x 7 units) in the room the buttons' column leaves
+  // on the right, at the window's shape when the scene is built.
+  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
+  const float buttons = std::min(0.6f, 620.f / (1920.f * aspect));
+  cam->orthographicSize = std::max(4.5f, 5.2f / ((1 - buttons) * 2 * aspect));
+  camObj->transform.localPosition = {-buttons / 2 * 2 * cam->orthographicSize * aspect, 0, 0};
+
+  // Woken once everything it drives is in place.
+  GameObject* testerObject = root->CreateChild("Tester", false);
+  auto* tester = testerObject->AddComponent<ClothesTester>();
+  GameObject* puppet = root->CreateChild("Puppet");
+  SpriteRenderer* parts[ClothesTester::kParts] = {};
+  for (size_t i = 0; i < ClothesTester::kParts; ++i) {
+    GameObject* o = puppet->CreateChild(kPuppet[i].name);
+    o->transform.localPosition = {kPuppet[i].at.x, kPuppet[i].at.y, 0};
+    parts[i] = o->AddComponent<SpriteRenderer>();
+    parts[i]->sortingOrder = kPuppet[i].order;
+  }
+  tester->Body = parts[0];
+  tester->Breast = parts[1];
+  tester->Neck = parts[2];
+  tester->Left_shoulder = parts[3];
+  tester->Left_arm = parts[4];
+  tester->Left_hand = parts[5];
+  tester->Left_leg = parts[6];
+  tester->Right_shoulder = parts[7];
+  tester->Right_arm = parts[8];
+  tester->Right_hand = parts[9];
+  tester->Right_leg = parts[10];
+  tester->Back = parts[11];
+  auto* animator = puppet->AddComponent<Animator>();
+  if (auto set = AnimationLibrary::Load("anim/clothes_tester.yaml")) animator->SetController(set->Controller("ClothesTester"));
+  tester->Character = animator;
+
+  GameObject* canvas = root->CreateChild("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 1;
+  RectOf(canvas);
+  GameObject* controls = canvas->CreateChild("Controls");
+  RectOf(controls)->Place({0, 0.5f}, {40, 0}, {560, 1500}, {0, 0.5f});
+  auto* keys = controls->AddComponent<SettingsPanel>();
+  struct Action {
+    const char* name;
+    const char* ru;
+    const char* en;
+    std::function<void()> run;
+  };
+  BackToScene* back = root->AddComponent<BackToScene>();
+  const Action actions[] = {
+      {"Load", "Загрузить", "Load pictures", [tester] { tester->UpdateClothes(); }},
+      {"Tentacle", "Щупальца", "Tentacles", [tester] { tester->Tentaklies(); }},
+      {"Tap", "Тап", "Tap", [tester] { tester->Tap(); }},
+      {"Previous", "Анимация -1", "Animation -1", [tester] { tester->ChangeAnimation(-1); }},
+      {"Next", "Анимация +1", "Animation +1", [tester] { tester->ChangeAnimation(1); }},
+      {"Play", "Играть", "Play", [tester] { tester->PlayAnimation(); }},
+      {"Stop", "Стоп", "Stop", [tester] { tester->StopAnimation(); }},
+      {"Back", "Назад", "Back", [back] { back->Go(); }},
+  };
+  float y = 0;
+  for (const Action& a : actions) {
+    Button* b = ui_kit::MakeButton(controls, a.name, a.ru, a.en, a.run, std::string(a.name) != "Load", 44);
+    RectOf(b->gameObject())->Place({0, 1}, {0, y}, {520, 120}, {0, 1});
+    keys->items.push_back(b);
+    y -= 150;
+  }
+  keys->BuildMarks();
+  GameObject* status = canvas->CreateChild("Status");
+  RectOf(status)->SetAnchors({0, 0}, {1, 0});
+  RectOf(status)->pivot = {0.5f, 0};
+  RectOf(status)->sizeDelta = {-80, 200};
+  RectOf(status)->SetAnchoredPosition({0, 30});
+  tester->Status = Label(status, "", 34, TextAnchor::LowerLeft);
+  testerObject->SetActive(true);
 }
 
 }  // namespace pouty

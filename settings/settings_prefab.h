@@ -16,6 +16,7 @@ class DialogueWindow;
 class Flowchart;
 class GameObject;
 class Image;
+class Scene;
 class SettingsPanel;
 class Text;
 
@@ -38,9 +39,12 @@ struct DeveloperPanelScene {
   GameObject* head = nullptr;
   GameObject* breast = nullptr;
   std::vector<Image*> body;         // the pictures that take the colour
-  GameObject* clothesTester = nullptr;  // opened from the panel, when given
 };
 
 GameObject* BuildDeveloperPanel(GameObject* ui, const DeveloperPanelScene& scene);
+
+// The clothes tester's own scene ("ClothesTester", opened from the
+// developer panel): the twelve-part puppet, its buttons and the status line.
+void BuildClothesTesterScene(Scene& scene);
 
 }  // namespace pouty
