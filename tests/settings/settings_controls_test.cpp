@@ -158,6 +158,18 @@ TEST_F(ControlsTest, ControlsShowStoredValuesWithoutReportingAChange) {
   EXPECT_FLOAT_EQ(size->value(), 1.2f);
 }
 
+// The level picture truncates: the loudest picture shows only at full
+// volume, while the music follows the volume itself.
+TEST(SoundLevel, IsTheVolumeTimesTheLastPictureTruncated) {
+  struct Case {
+    float volume;
+    size_t pictures;
+    int index;
+  } cases[] = {{0, 3, 0}, {0.49f, 3, 0}, {0.5f, 3, 1}, {0.99f, 3, 1}, {1, 3, 2}, {1, 1, 0}, {0.7f, 0, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(SoundController::LevelIndex(c.volume, c.pictures), c.index) << c.volume << " of " << c.pictures;
+}
+
 TEST(DeveloperCode, IsTheWholeTrimmedTextAsADecimalNumber) {
   struct Case {
     const char* text;

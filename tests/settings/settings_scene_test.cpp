@@ -182,6 +182,16 @@ TEST_F(SettingsSceneTest, BoostAndAdsOffSurviveARestartAndACrash) {
   }
 }
 
+// A file written before the switch and the flag were saved together may
+// hold them apart: the panel shows what the ads controller does.
+TEST_F(SettingsSceneTest, TheAdsSwitchShowsTheFlagInEffect) {
+  Start s(device);
+  s.AnswerConsent();
+  SaveController::Instance->SetBool("ShowAds", true);
+  SocialController::i->ShowAds = false;
+  EXPECT_FALSE(s.OpenDeveloperPanel()->AdsToggle->isOn());
+}
+
 TEST_F(SettingsSceneTest, TheLanguageSwitchRewritesTheOpenLineAtOnce) {
   Start s(device, false);
   ASSERT_TRUE(s.RunUntil([] { return SayDialog::Instance && SayDialog::Instance->visible(); }));
