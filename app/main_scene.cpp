@@ -207,7 +207,7 @@ void BuildMainScene(Scene& scene) {
   hud->ChoiceBox = choices->gameObject();
   {
     PlayerSettingsScene ps;
-    if (GameObject* uiCanvas = ui) ps.scaler = uiCanvas->GetComponent<CanvasScaler>();
+    ps.scaler = ui->GetComponent<CanvasScaler>();
     ps.dialogue = dialogue;
     ps.historyLines = history->Lines;
     ps.outlinedTexts = {dialogue->Body, dialogue->Speaker};
@@ -226,7 +226,8 @@ void BuildMainScene(Scene& scene) {
     if (auto* nika = main->GetComponentInChildren<CharacterView>(true)) {
       dev.character = nika->gameObject();
       if (nika->Head) dev.head = nika->Head->gameObject();
-      if (nika->Body) dev.breast = nika->Body->gameObject();
+      // A part of that name, once the puppet has one.
+      dev.breast = nika->gameObject()->FindDeep("Breast");
       for (Image* i : {nika->Body, nika->Legs, nika->ArmLeft, nika->ArmRight})
         if (i) dev.body.push_back(i);
     }

@@ -100,20 +100,18 @@ Toggle* ToggleRow(SettingsPanel* panel, const char* name, const char* ru, const 
 
 // A button that shows the setting's state on its face and moves it on.
 Button* CycleRow(SettingsPanel* panel, const char* name, const char* ru, const char* en,
-                 std::function<std::string()> face, std::function<void()> onClick, const PictureRef& icon = nullptr,
-                 Image** iconImage = nullptr) {
+                 std::function<std::string()> face, std::function<void()> onClick, Image** iconImage = nullptr) {
   RowParts r = AddRow(panel, name, ru, en, false);
   Button* b = ui_kit::MakeButton(r.control, "Button", "", "", std::move(onClick), true, 40);
   RectOf(b->gameObject())->Stretch();
-  RectOf(b->gameObject())->SetOffsets({icon || iconImage ? 100.f : 0.f, 0}, {0, 0});
-  if (icon || iconImage) {
+  RectOf(b->gameObject())->SetOffsets({iconImage ? 100.f : 0.f, 0}, {0, 0});
+  if (iconImage) {
     GameObject* pic = r.control->CreateChild("Icon");
     RectOf(pic)->Place({0, 0.5f}, {0, 0}, {84, 84}, {0, 0.5f});
     auto* img = pic->AddComponent<Image>();
     img->preserveAspect = true;
     img->raycastTarget = false;
-    img->sprite = icon;
-    if (iconImage) *iconImage = img;
+    *iconImage = img;
   }
   panel->rows.back().value = b->gameObject()->Find("Label")->GetComponent<Text>();
   panel->rows.back().format = std::move(face);
@@ -189,7 +187,7 @@ GameObject* BuildPlayerSettings(GameObject* main, GameObject* ui, const PlayerSe
     sound->SoundLevelImage = ui_kit::PictureImage(level, "art/ui/sound_2.svg", true, false);
   }
   CycleRow(panel, "Music", "Музыка", "Music", [sound] { return sound->musicOn() ? Pick("Вкл.", "On") : Pick("Выкл.", "Off"); },
-           [sound] { sound->OnChagneMusic(); }, nullptr, &sound->MusicImage);
+           [sound] { sound->OnChagneMusic(); }, &sound->MusicImage);
 
   auto* alpha = keeper->AddComponent<AlphaController>();
   alpha->MainSlider = SliderRow(panel, "Transparency", "Непрозрачность окон", "Window opacity", 0.3f, 1,
@@ -226,7 +224,7 @@ GameObject* BuildPlayerSettings(GameObject* main, GameObject* ui, const PlayerSe
   CycleRow(panel, "Orientation", "Ориентация", "Orientation", [rotation] {
     const int m = rotation->currentRotation();
     return m == 0 ? Pick("Авто", "Auto") : m == 1 ? Pick("Портрет", "Portrait") : Pick("Альбом", "Landscape");
-  }, [rotation] { rotation->OnButtonClick(); }, nullptr, &rotation->Image);
+  }, [rotation] { rotation->OnButtonClick(); }, &rotation->Image);
 
   auto* language = keeper->AddComponent<LocalizationSettingController>();
   CycleRow(panel, "Language", "Язык", "Language", [] {

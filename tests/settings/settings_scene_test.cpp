@@ -21,6 +21,7 @@
 #include "platform/story/menu_dialog.h"
 #include "platform/story/reading_options.h"
 #include "platform/story/say_dialog.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/modal_backdrop.h"
 #include "platform/ui/text.h"
@@ -33,6 +34,7 @@
 #include "settings/localization_setting_controller.h"
 #include "settings/rotation_controller.h"
 #include "settings/secret_settings.h"
+#include "settings/settings_panel.h"
 #include "settings/sound_controller.h"
 #include "settings/stroke_controller.h"
 #include "story/set_localization.h"
@@ -180,6 +182,34 @@ TEST_F(SettingsSceneTest, BoostAndAdsOffSurviveARestartAndACrash) {
     GameController::Instance->ChangeBalance(30);
     EXPECT_EQ(GameController::Instance->CurrentBalance(), before + 120);
   }
+}
+
+// "Delete" asks first; "Keep" (focused first) changes nothing, "Delete"
+// removes the save and the game starts over with the consent question.
+TEST_F(SettingsSceneTest, DeletingTheGameDataAsksAndThenStartsOver) {
+  Start s(device);
+  s.AnswerConsent();
+  GameController::Instance->ChangeBalance(50);
+  s.engine->RunSeconds(1.5);
+  ASSERT_TRUE(std::filesystem::exists(device.SaveFile()));
+  auto press = [&](const char* path) {
+    SettingsPanel::Press(s.Find(path)->GetComponent<Button>());
+    s.engine->RunFrames(2);
+  };
+  GUIController::Instance->OnSettingsClick();
+  press("Main/UI/Settings/DeleteData/Control/Button");
+  GameObject* question = s.Find("Main/UI/DeleteData");
+  ASSERT_TRUE(question->activeSelf());
+  EXPECT_EQ(question->GetComponent<SettingsPanel>()->focused(), s.Find("Main/UI/DeleteData/No")->GetComponent<Button>());
+  press("Main/UI/DeleteData/No");
+  EXPECT_FALSE(question->activeSelf());
+  EXPECT_TRUE(std::filesystem::exists(device.SaveFile()));
+  press("Main/UI/Settings/DeleteData/Control/Button");
+  press("Main/UI/DeleteData/Yes");
+  EXPECT_FALSE(std::filesystem::exists(device.SaveFile()));
+  ASSERT_TRUE(s.RunUntil([] { return MenuDialog::Instance && MenuDialog::Instance->visible(); }))
+      << "the consent question again";
+  EXPECT_EQ(SocialController::i->GDPR, SocialController::noTested);
 }
 
 // A file written before the switch and the flag were saved together may
