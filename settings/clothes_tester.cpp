@@ -7,7 +7,9 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace pouty {
@@ -20,9 +22,28 @@ const std::array<const char*, ClothesTester::kParts> ClothesTester::kFiles = {
 
 fs::path ClothesTester::Folder() { return Paths::DataDir() / "Clothes"; }
 
-std::array<SpriteRenderer*, ClothesTester::kParts> ClothesTester::Parts() const {
+std::array<GameObject*, ClothesTester::kParts> ClothesTester::Parts() const {
   return {Body,     Breast,         Neck,      Left_shoulder, Left_arm,  Left_hand,
           Left_leg, Right_shoulder, Right_arm, Right_hand,    Right_leg, Back};
+}
+
+void ClothesTester::Show(GameObject* part, PictureRef picture) {
+  if (!part) return;
+  const bool any = picture != nullptr;
+  if (auto* s = part->GetComponent<SpriteRenderer>()) {
+    s->sprite = std::move(picture);
+    s->SetEnabled(any);
+  } else if (auto* i = part->GetComponent<Image>()) {
+    i->sprite = std::move(picture);
+    i->SetEnabled(any);
+  }
+}
+
+PictureRef ClothesTester::Shown(const GameObject* part) {
+  if (!part) return nullptr;
+  if (auto* s = part->GetComponent<SpriteRenderer>()) return s->sprite;
+  if (auto* i = part->GetComponent<Image>()) return i->sprite;
+  return nullptr;
 }
 
 std::string ClothesTester::Expected() const {
@@ -64,8 +85,9 @@ void ClothesTester::Awake() {
 
 void ClothesTester::Start() {
   if (Status) Status->text = Expected();
-  for (SpriteRenderer* part : Parts())
-    if (part && !part->sprite) part->SetEnabled(false);
+  // Not even the empty sprite's box before the first load.
+  for (GameObject* part : Parts())
+    if (!Shown(part)) Show(part, nullptr);
 }
 
 void ClothesTester::UpdateClothes() {
@@ -78,11 +100,8 @@ void ClothesTester::UpdateClothes() {
       status += Cat("\n", kFiles[i], ": ", error);
       Log::Warning(Cat("Clothes tester: ", kFiles[i], " is not shown: ", error));
     }
-    // The old picture goes with this assignment unless something else holds
-    // it; a part without one draws nothing (not even the empty sprite's box).
-    if (!parts[i]) continue;
-    parts[i]->SetEnabled(picture != nullptr);
-    parts[i]->sprite = std::move(picture);
+    // The old picture goes with this unless something else holds it.
+    Show(parts[i], std::move(picture));
   }
   if (Status) Status->text = status;
 }

@@ -4,7 +4,8 @@
 // each on its part, and further buttons switch the idle motion, toggle the
 // tentacle pose and play the tap reaction.
 //
-// The folder is outside input, read with bounds: only those twelve names,
+// The parts are the puppet's objects, each drawn by a sprite renderer or an
+// interface image. The folder is outside input, read with bounds: only those twelve names,
 // only regular files (no links, folders or devices), at most kMaxBytes and
 // Picture::kMaxOutsideSide a side, PNG only. A missing file leaves its part
 // without a picture, silently; any other refusal is named in the status
@@ -23,7 +24,7 @@
 namespace pouty {
 
 class Animator;
-class SpriteRenderer;
+class GameObject;
 class Text;
 
 class ClothesTester : public Component {
@@ -36,25 +37,29 @@ class ClothesTester : public Component {
   pouty::Text* Status = nullptr;
   Animator* Character = nullptr;
   int MaxAnimations = 3;
-  SpriteRenderer* Body = nullptr;
-  SpriteRenderer* Breast = nullptr;
-  SpriteRenderer* Neck = nullptr;
-  SpriteRenderer* Left_shoulder = nullptr;
-  SpriteRenderer* Left_arm = nullptr;
-  SpriteRenderer* Left_hand = nullptr;
-  SpriteRenderer* Left_leg = nullptr;
-  SpriteRenderer* Right_shoulder = nullptr;
-  SpriteRenderer* Right_arm = nullptr;
-  SpriteRenderer* Right_hand = nullptr;
-  SpriteRenderer* Right_leg = nullptr;
-  SpriteRenderer* Back = nullptr;
+  GameObject* Body = nullptr;
+  GameObject* Breast = nullptr;
+  GameObject* Neck = nullptr;
+  GameObject* Left_shoulder = nullptr;
+  GameObject* Left_arm = nullptr;
+  GameObject* Left_hand = nullptr;
+  GameObject* Left_leg = nullptr;
+  GameObject* Right_shoulder = nullptr;
+  GameObject* Right_arm = nullptr;
+  GameObject* Right_hand = nullptr;
+  GameObject* Right_leg = nullptr;
+  GameObject* Back = nullptr;
   int currentAnimation = 0;
 
   static std::filesystem::path Folder();
   // One picture of the folder: null for a missing file (`error` empty) or
   // a refused one (`error` says why).
   static PictureRef LoadPicture(const std::filesystem::path& file, std::string* error);
-  std::array<SpriteRenderer*, kParts> Parts() const;
+  std::array<GameObject*, kParts> Parts() const;
+  // The picture a part shows, on its sprite renderer or its interface image
+  // (whichever it has); a part without one draws nothing.
+  static void Show(GameObject* part, PictureRef picture);
+  static PictureRef Shown(const GameObject* part);
 
   void UpdateClothes();
   void Tentaklies();

@@ -403,12 +403,11 @@ void BuildClothesTesterScene(Scene& scene) {
   GameObject* testerObject = root->CreateChild("Tester", false);
   auto* tester = testerObject->AddComponent<ClothesTester>();
   GameObject* puppet = root->CreateChild("Puppet");
-  SpriteRenderer* parts[ClothesTester::kParts] = {};
+  GameObject* parts[ClothesTester::kParts] = {};
   for (size_t i = 0; i < ClothesTester::kParts; ++i) {
-    GameObject* o = puppet->CreateChild(kPuppet[i].name);
-    o->transform.localPosition = {kPuppet[i].at.x, kPuppet[i].at.y, 0};
-    parts[i] = o->AddComponent<SpriteRenderer>();
-    parts[i]->sortingOrder = kPuppet[i].order;
+    parts[i] = puppet->CreateChild(kPuppet[i].name);
+    parts[i]->transform.localPosition = {kPuppet[i].at.x, kPuppet[i].at.y, 0};
+    parts[i]->AddComponent<SpriteRenderer>()->sortingOrder = kPuppet[i].order;
   }
   tester->Body = parts[0];
   tester->Breast = parts[1];

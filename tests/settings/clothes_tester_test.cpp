@@ -40,7 +40,7 @@ class ClothesTesterTest : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(fs::path(POUTY_SOURCE_DIR) / "tests/settings/clothes"))
       fs::copy_file(e.path(), ClothesTester::Folder() / e.path().filename());
   }
-  SpriteRenderer* Part(const char* file) const {
+  GameObject* Part(const char* file) const {
     for (size_t i = 0; i < ClothesTester::kParts; ++i)
       if (std::string(ClothesTester::kFiles[i]) == file) return tester->Parts()[i];
     return nullptr;
@@ -80,7 +80,8 @@ TEST_F(ClothesTesterTest, ShowsGoodPicturesAndNamesEveryRefusedOne) {
   const std::string& status = tester->Status->text;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    SpriteRenderer* part = Part(c.file);
+    ASSERT_TRUE(Part(c.file));
+    auto* part = Part(c.file)->GetComponent<SpriteRenderer>();
     ASSERT_TRUE(part);
     EXPECT_EQ(part->enabled(), c.width > 0) << "a part without a picture draws nothing";
     if (c.width) {
@@ -99,20 +100,20 @@ TEST_F(ClothesTesterTest, ShowsGoodPicturesAndNamesEveryRefusedOne) {
   EXPECT_EQ(status.find("Hat.png"), std::string::npos);
 
   // The next load lets the old pictures go.
-  std::weak_ptr<Picture> oldBody = Part("Body.png")->sprite;
+  std::weak_ptr<Picture> oldBody = ClothesTester::Shown(Part("Body.png"));
   fs::remove(folder / "Body.png");
   fs::remove(folder / "Right_leg.png");
   tester->UpdateClothes();
   EXPECT_TRUE(oldBody.expired());
-  EXPECT_FALSE(Part("Body.png")->sprite);
-  EXPECT_TRUE(Part("Breast.png")->sprite);
+  EXPECT_FALSE(ClothesTester::Shown(Part("Body.png")));
+  EXPECT_TRUE(ClothesTester::Shown(Part("Breast.png")));
 }
 
 TEST_F(ClothesTesterTest, AMissingFolderLeavesEveryPartEmpty) {
   tester->UpdateClothes();
-  for (SpriteRenderer* part : tester->Parts()) {
+  for (GameObject* part : tester->Parts()) {
     ASSERT_TRUE(part);
-    EXPECT_FALSE(part->sprite);
+    EXPECT_FALSE(ClothesTester::Shown(part));
   }
   EXPECT_EQ(tester->Status->text.find('\n'), std::string::npos) << "nothing to report";
 }
