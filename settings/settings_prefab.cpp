@@ -1,6 +1,8 @@
 #include "settings/settings_prefab.h"
 
 #include <cmath>
+#include <iterator>
+#include <memory>
 
 #include "persistence/save_controller.h"
 #include "platform/engine/engine.h"
@@ -9,7 +11,6 @@
 #include "platform/render/picture.h"
 #include "platform/story/localization.h"
 #include "platform/ui/button.h"
-#include "platform/ui/color_picker.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/modal_window.h"
@@ -344,10 +345,22 @@ GameObject* BuildDeveloperPanel(GameObject* ui, const DeveloperPanelScene& scene
     auto change = r.change;
     s->onValueChanged.AddListener([secret, change](float x) { (secret->*change)(x); });
   }
-  RowParts colour = AddRow(debug, "Colour", "Цвет", "Colour", false);
-  auto* picker = colour.control->AddComponent<ColorPicker>();
-  picker->presets = {Color::White(), Color::Hex(0xffd9c7), Color::Hex(0xd8f0ff), Color::Hex(0xffe08a)};
-  picker->onValueChanged.AddListener([secret](Color col) { secret->ChangeColor(col); });
+  // A few tints to step through, so the keyboard reaches it too.
+  struct Tint {
+    const char* ru;
+    const char* en;
+    Color color;
+  };
+  static const Tint kTints[] = {{"Обычный", "Natural", Color::White()},
+                                {"Персик", "Peach", Color::Hex(0xffd9c7)},
+                                {"Лёд", "Ice", Color::Hex(0xd8f0ff)},
+                                {"Золото", "Gold", Color::Hex(0xffe08a)}};
+  auto tint = std::make_shared<size_t>(0);
+  CycleRow(debug, "Colour", "Цвет", "Colour", [tint] { return Pick(kTints[*tint].ru, kTints[*tint].en); },
+           [tint, secret] {
+             *tint = (*tint + 1) % std::size(kTints);
+             secret->ChangeColor(kTints[*tint].color);
+           });
   if (Engine* e = Engine::Current(); e && e->HasScene("ActionDemo")) {
     CycleRow(debug, "ActionDemo", "Экшен-демо", "Action demo", [] { return Pick("Открыть", "Open"); }, [] {
       if (Engine* engine = Engine::Current()) engine->LoadScene("ActionDemo");
