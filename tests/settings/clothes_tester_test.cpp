@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -151,6 +152,20 @@ TEST_F(ClothesTesterTest, AnimationButtonsDriveThePuppetsParameters) {
   EXPECT_FALSE(a->enabled());
   tester->PlayAnimation();
   EXPECT_TRUE(a->enabled());
+}
+
+TEST(ClothesTesterAnimations, BothPuppetsControllersLoadCleanly) {
+  std::ifstream in(fs::path(POUTY_SOURCE_DIR) / "content/anim/clothes_tester.yaml");
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  Diagnostics diag;
+  AnimationSet set = AnimationLibrary::Parse(text, "clothes_tester.yaml", diag);
+  EXPECT_TRUE(diag.ok()) << diag.Format();
+  for (const char* name : {"ClothesTester", "Nika"}) {
+    auto c = set.Controller(name);
+    ASSERT_TRUE(c) << name;
+    EXPECT_GE(c->StateIndex("Idle3"), 0);
+    EXPECT_GE(c->ParameterIndex("Tentacle"), 0);
+  }
 }
 
 }  // namespace
