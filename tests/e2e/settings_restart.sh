@@ -18,6 +18,7 @@ run() {
   ${launch[@]+"${launch[@]}"} "$pouty" "${how[@]}" --data-dir "$work/data" --config-dir "$work/config" \
     --set ntp_host= --set cloud_folder="$work/cloud" --set region_code=DE --set system_language=English \
     --set story_reading_speed=0 --set window_width=1280 --set window_height=720 \
+    --set clock=2026-06-10T15:00:00+03:00 --seed 3 \
     --scenario "$1" 2>"$work/err"
   local rc=$?
   if [[ $rc != 0 ]]; then

@@ -20,6 +20,8 @@
 #include "platform/ui/toggle.h"
 #include "settings/alpha_controller.h"
 #include "settings/developer_unlock.h"
+#include "settings/hide_gui_controller.h"
+#include "settings/localization_disable.h"
 #include "settings/dialogue_settings_controller.h"
 #include "settings/secret_settings.h"
 #include "settings/sound_controller.h"
@@ -168,6 +170,40 @@ TEST(SoundLevel, IsTheVolumeTimesTheLastPictureTruncated) {
   } cases[] = {{0, 3, 0}, {0.49f, 3, 0}, {0.5f, 3, 1}, {0.99f, 3, 1}, {1, 3, 2}, {1, 1, 0}, {0.7f, 0, -1}};
   for (const Case& c : cases)
     EXPECT_EQ(SoundController::LevelIndex(c.volume, c.pictures), c.index) << c.volume << " of " << c.pictures;
+}
+
+TEST_F(ControlsTest, GuiHidesWhileABadObjectIsActiveOrOnlyThenWhenInverse) {
+  for (bool inverse : {false, true}) {
+    SCOPED_TRACE(inverse ? "inverse" : "plain");
+    GameObject* gui = engine.scene().Create("Gui");
+    GameObject* bad = engine.scene().Create("Bad");
+    bad->SetActive(false);
+    auto* hide = Woken<HideGUIController>([&](HideGUIController* h) {
+      h->GUI = {gui};
+      h->BadGUI = {bad};
+      h->Inverse = inverse;
+    });
+    EXPECT_EQ(gui->activeSelf(), !inverse);
+    bad->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(gui->activeSelf(), inverse);
+    EXPECT_EQ(hide->guiShowed(), inverse);
+    bad->SetActive(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(gui->activeSelf(), !inverse);
+  }
+}
+
+TEST(LocalizationDisable, ShowsByTheDeviceLanguageAndStatus) {
+  struct Case {
+    const char* device;
+    bool status;
+    bool shows;
+  } cases[] = {{"Russian", true, true},   {"German", true, false}, {"Russian", false, false},
+               {"German", false, true},   {"", false, true},       {"Unknown", true, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LocalizationDisable::Shows("Russian Ukrainian Belarusian", c.status, c.device), c.shows)
+        << c.device << " " << c.status;
 }
 
 TEST(DeveloperCode, IsTheWholeTrimmedTextAsADecimalNumber) {
