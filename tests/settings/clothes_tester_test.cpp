@@ -16,6 +16,7 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/settings.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "settings/settings_prefab.h"
 #include "tests/support/temp_folder.h"
@@ -45,6 +46,12 @@ class ClothesTesterTest : public ::testing::Test {
     for (size_t i = 0; i < ClothesTester::kParts; ++i)
       if (std::string(ClothesTester::kFiles[i]) == file) return tester->Parts()[i];
     return nullptr;
+  }
+  // Whether the part's sprite renderer or interface image draws.
+  static bool Drawn(GameObject* part) {
+    if (auto* s = part->GetComponent<SpriteRenderer>()) return s->enabled();
+    if (auto* i = part->GetComponent<Image>()) return i->enabled();
+    return false;
   }
   TempFolder data;
   Engine engine;
@@ -81,16 +88,16 @@ TEST_F(ClothesTesterTest, ShowsGoodPicturesAndNamesEveryRefusedOne) {
   const std::string& status = tester->Status->text;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    ASSERT_TRUE(Part(c.file));
-    auto* part = Part(c.file)->GetComponent<SpriteRenderer>();
+    GameObject* part = Part(c.file);
     ASSERT_TRUE(part);
-    EXPECT_EQ(part->enabled(), c.width > 0) << "a part without a picture draws nothing";
+    EXPECT_EQ(Drawn(part), c.width > 0) << "a part without a picture draws nothing";
+    PictureRef shown = ClothesTester::Shown(part);
     if (c.width) {
-      ASSERT_TRUE(part->sprite);
-      EXPECT_EQ(part->sprite->width(), c.width);
-      EXPECT_EQ(part->sprite->pixelsPerUnit, 100);
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->width(), c.width);
+      EXPECT_EQ(shown->pixelsPerUnit, 100);
     } else {
-      EXPECT_FALSE(part->sprite);
+      EXPECT_FALSE(shown);
     }
     if (c.status) {
       EXPECT_NE(status.find(c.status), std::string::npos) << status;
