@@ -57,6 +57,8 @@
 #include "story/set_localization.h"
 #include "settings/hide_gui_controller.h"
 #include "settings/settings_prefab.h"
+#include "wardrobe/avatar_dresser.h"
+#include "wardrobe/clothes_controller.h"
 
 namespace pouty {
 namespace {
@@ -80,7 +82,7 @@ GameObject* FillParent(GameObject* parent, const char* name) {
 }
 
 // The room and Nika, behind every window.
-void BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
+CharacterView* BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
   GameObject* canvas = MakeCanvas(main, "Room", -10);
   GameObject* stage = FillParent(canvas, "Stage");
   auto* room = stage->AddComponent<RoomView>();
@@ -98,6 +100,7 @@ void BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
     if (g && g->Started() && mainFlowchart) return mainFlowchart->GetIntegerVariable("worldHour");
     return LocalHour(Time::UnixTime());
   };
+  return nika;
 }
 
 // The level-up window: the HUD shows it and the GUI flowchart fills its texts.
@@ -173,7 +176,7 @@ void BuildMainScene(Scene& scene) {
     greet->Bind();
   }
   BuildGameState(main);
-  BuildRoom(main, Flowchart::Find(scene, "main"));
+  CharacterView* nika = BuildRoom(main, Flowchart::Find(scene, "main"));
 
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
@@ -225,11 +228,12 @@ void BuildMainScene(Scene& scene) {
     DeveloperPanelScene dev;
     if (auto* nika = main->GetComponentInChildren<CharacterView>(true)) {
       dev.character = nika->gameObject();
-      if (nika->Head) dev.head = nika->Head->gameObject();
-      // A part of that name, once the puppet has one.
-      dev.breast = nika->gameObject()->FindDeep("Breast");
-      for (Image* i : {nika->Body, nika->Legs, nika->ArmLeft, nika->ArmRight})
-        if (i) dev.body.push_back(i);
+      dev.head = nika->Piece(kHeadPiece);
+      dev.breast = nika->Piece("Breast");
+      // Her skin: the bare pictures of the twelve pieces.
+      for (size_t i = 0; i < kBodyPieces.size(); ++i)
+        if (GameObject* piece = nika->Pieces[i])
+          if (auto* skin = piece->GetComponent<Image>()) dev.body.push_back(skin);
     }
     hud->DebugSettingsPanel = BuildDeveloperPanel(ui, dev);
     // The gear and the trophy stay out of the developer panel's way.
@@ -240,6 +244,15 @@ void BuildMainScene(Scene& scene) {
 
   // After the story, so the start-up sequencer finds Main/Story/main.
   MainController* mc = BuildStartup(*main);
+  // She wears the wardrobe: its items get her pieces before the save file is
+  // read into the slots.
+  if (ClothesController* wardrobe = ClothesController::Instance; wardrobe && nika) {
+    auto* dresser = nika->gameObject()->AddComponent<AvatarDresser>();
+    dresser->Wardrobe = wardrobe;
+    dresser->Character = nika;
+    dresser->Room = nika->Room;
+    dresser->Bind();
+  }
   if (mc && mc->LoadingScreen) {
     LoadingScreenView* loading = BuildLoadingScreenView(mc->LoadingScreen);
     TsundereTimer* timer = mc->Timer;
