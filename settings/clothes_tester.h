@@ -5,7 +5,9 @@
 // tentacle pose and play the tap reaction.
 //
 // The parts are the puppet's objects, each drawn by a sprite renderer or an
-// interface image. The folder is outside input, read with bounds: only those twelve names,
+// interface image; on Nika every piece spans her whole 900 x 1800 canvas, so
+// a picture is drawn on that canvas (any size of that shape), like
+// content/art/nika/body/<piece>.svg. The folder is outside input, read with bounds: only those twelve names,
 // only regular files (no links, folders or devices), at most kMaxBytes and
 // Picture::kMaxOutsideSide a side, PNG only. A missing file leaves its part
 // without a picture, silently; any other refusal is named in the status

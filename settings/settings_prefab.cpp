@@ -18,7 +18,10 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/character_view.h"
+#include "scenes/clothes_manager.h"
 #include "scenes/localized_label.h"
+#include "scenes/orientation_layout.h"
 #include "scenes/scene_widgets.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
@@ -380,23 +383,6 @@ GameObject* BuildDeveloperPanel(GameObject* ui, const DeveloperPanelScene& scene
   return root;
 }
 
-namespace {
-
-// Where each part of the stand-in puppet sits (world units) and how it is
-// layered, in the order of ClothesTester::kFiles.
-struct PuppetPart {
-  const char* name;
-  Vector2 at;
-  int order;
-};
-constexpr PuppetPart kPuppet[ClothesTester::kParts] = {
-    {"Body", {0, 0}, 2},           {"Breast", {0, 1.2f}, 3},        {"Neck", {0, 2.3f}, 4},
-    {"Left_shoulder", {-1.1f, 1.7f}, 5}, {"Left_arm", {-1.5f, 0.6f}, 6}, {"Left_hand", {-1.7f, -0.6f}, 7},
-    {"Left_leg", {-0.55f, -2.6f}, 1}, {"Right_shoulder", {1.1f, 1.7f}, 5}, {"Right_arm", {1.5f, 0.6f}, 6},
-    {"Right_hand", {1.7f, -0.6f}, 7}, {"Right_leg", {0.55f, -2.6f}, 1}, {"Back", {0, 0.6f}, 0}};
-
-}  // namespace
-
 void BuildClothesTesterScene(Scene& scene) {
   // Opened on its own (--scene) it speaks the language the game would.
   Localization::SetActiveLanguage(SetLocalization::WorkOut());
@@ -405,23 +391,37 @@ void BuildClothesTesterScene(Scene& scene) {
   camObj->tag = "MainCamera";
   auto* cam = camObj->AddComponent<Camera>();
   cam->backgroundColor = Color::Hex(0xf1e4da);
-  // The puppet (about 5 x 7 units) in the room the buttons' column leaves
-  // on the right, at the window's shape when the scene is built.
-  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
-  const float buttons = std::min(0.6f, 620.f / (1920.f * aspect));
-  cam->orthographicSize = std::max(4.5f, 5.2f / ((1 - buttons) * 2 * aspect));
-  camObj->transform.localPosition = {-buttons / 2 * 2 * cam->orthographicSize * aspect, 0, 0};
-
   // Woken once everything it drives is in place.
   GameObject* testerObject = root->CreateChild("Tester", false);
   auto* tester = testerObject->AddComponent<ClothesTester>();
-  GameObject* puppet = root->CreateChild("Puppet");
+  // Nika as the game builds her, on an interface stage behind the buttons:
+  // the tester dresses the bare skins of her twelve pieces. Her own poses and
+  // blinking would turn the joints the tester's animations turn, and her
+  // costumes would cover the pictures under test, so both are off here.
+  GameObject* stage = root->CreateChild("Stage");
+  stage->AddComponent<Canvas>()->sortingOrder = -10;
+  auto* stageScaler = stage->AddComponent<CanvasScaler>();
+  stageScaler->referenceResolution = {1080, 1920};
+  stageScaler->matchWidthOrHeight = 1;
+  RectOf(stage);
+  CharacterView* nika = BuildCharacter(stage);
+  GameObject* puppet = nika->gameObject();
+  nika->SetEnabled(false);
+  if (GameObject* dresser = puppet->Find(ClothesManager::kObjectName)) dresser->SetActive(false);
+  for (const CharacterView::Costume& costume : nika->costumes)
+    for (GameObject* layer : costume.pieces)
+      if (layer) layer->SetActive(false);
+  RectTransform* nr = RectOf(puppet);
+  nr->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  nr->sizeDelta = {kCanvasW, kCanvasH};
+  // Right of the buttons' column: smaller in a narrow portrait window.
+  auto* place = puppet->AddComponent<OrientationLayout>();
+  place->landscapePosition = {310, 0};
+  place->landscapeScale = 0.95f;
+  place->portraitPosition = {290, 0};
+  place->portraitScale = 0.5f;
   GameObject* parts[ClothesTester::kParts] = {};
-  for (size_t i = 0; i < ClothesTester::kParts; ++i) {
-    parts[i] = puppet->CreateChild(kPuppet[i].name);
-    parts[i]->transform.localPosition = {kPuppet[i].at.x, kPuppet[i].at.y, 0};
-    parts[i]->AddComponent<SpriteRenderer>()->sortingOrder = kPuppet[i].order;
-  }
+  for (size_t i = 0; i < ClothesTester::kParts; ++i) parts[i] = nika->Pieces[i];
   tester->Body = parts[0];
   tester->Breast = parts[1];
   tester->Neck = parts[2];
@@ -435,7 +435,7 @@ void BuildClothesTesterScene(Scene& scene) {
   tester->Right_leg = parts[10];
   tester->Back = parts[11];
   auto* animator = puppet->AddComponent<Animator>();
-  if (auto set = AnimationLibrary::Load("anim/clothes_tester.yaml")) animator->SetController(set->Controller("ClothesTester"));
+  if (auto set = AnimationLibrary::Load("anim/clothes_tester.yaml")) animator->SetController(set->Controller("Nika"));
   tester->Character = animator;
 
   GameObject* canvas = root->CreateChild("Canvas");

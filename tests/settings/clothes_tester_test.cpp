@@ -79,8 +79,8 @@ TEST_F(ClothesTesterTest, ShowsGoodPicturesAndNamesEveryRefusedOne) {
     int width;  // 0: no picture
     const char* status;  // in the status line, or null: not named there
   } cases[] = {
-      {"Body.png", 160, nullptr},        {"Breast.png", 140, nullptr},
-      {"Left_arm.png", 50, nullptr},      {"Neck.png", 0, "Neck.png: it is not a PNG picture"},
+      {"Body.png", 90, nullptr},         {"Breast.png", 90, nullptr},
+      {"Left_arm.png", 90, nullptr},      {"Neck.png", 0, "Neck.png: it is not a PNG picture"},
       {"Right_leg.png", 0, "Right_leg.png:"}, {"Back.png", 0, "Back.png:"},
       {"Left_leg.png", 0, "Left_leg.png: it is 5000 x 5000 pixels"}, {"Left_hand.png", 0, nullptr},
       {"Right_arm.png", 0, nullptr},
