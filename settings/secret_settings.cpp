@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "scenes/room_view.h"
 #include "services/social_controller.h"
 
 namespace pouty {
@@ -75,6 +76,11 @@ void SecretSettings::ChangeBreastSize(float s) {
 // the interface she is placed by her rectangle, which the layout keeps.
 void SecretSettings::Move(int axis, float offset) {
   if (!Tsundere) return;
+  // In her room the room places her every pass: it takes the offset.
+  if (auto* room = Tsundere->GetComponentInParent<RoomView>(); room && room->Character) {
+    (axis == 0 ? room->characterOffset.x : room->characterOffset.y) = offset;
+    return;
+  }
   if (auto* rt = Tsundere->GetComponent<RectTransform>()) {
     Vector2 p = rt->anchoredPosition();
     (axis == 0 ? p.x : p.y) = (axis == 0 ? home_.x : home_.y) + offset;

@@ -25,6 +25,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/modal_backdrop.h"
 #include "platform/ui/text.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "scenes/dialogue_window.h"
 #include "services/social_controller.h"
@@ -220,6 +221,26 @@ TEST_F(SettingsSceneTest, TheAdsSwitchShowsTheFlagInEffect) {
   SaveController::Instance->SetBool("ShowAds", true);
   SocialController::i->ShowAds = false;
   EXPECT_FALSE(s.OpenDeveloperPanel()->AdsToggle->isOn());
+}
+
+// The room places Nika every pass; the panel's offset must outlast that.
+TEST_F(SettingsSceneTest, TheDeveloperPanelMovesAndScalesNikaInHerRoom) {
+  Start s(device);
+  GameObject* nika = s.Find("Main/Room/Stage/Nika");
+  ASSERT_TRUE(nika);
+  s.engine->RunFrames(2);
+  const Vector2 home = RectOf(nika)->anchoredPosition();
+  SecretSettings* panel = s.OpenDeveloperPanel();
+  panel->ChangeX(120);
+  panel->ChangeY(-40);
+  panel->ChangeSize(1.3f);
+  s.engine->RunFrames(3);
+  EXPECT_FLOAT_EQ(RectOf(nika)->anchoredPosition().x, home.x + 120);
+  EXPECT_FLOAT_EQ(RectOf(nika)->anchoredPosition().y, home.y - 40);
+  EXPECT_FLOAT_EQ(nika->transform.localScale.x, 1.3f);
+  panel->ChangeX(0);
+  s.engine->RunFrames(1);
+  EXPECT_FLOAT_EQ(RectOf(nika)->anchoredPosition().x, home.x);
 }
 
 TEST_F(SettingsSceneTest, TheLanguageSwitchRewritesTheOpenLineAtOnce) {
