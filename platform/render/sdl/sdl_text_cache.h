@@ -2,7 +2,9 @@
 // pixel size asked for, and its heavier face for sizes with
 // Renderer::kHeavy (another file, or the same one emboldened). Each line becomes a texture, drawn white once (the
 // colour is applied per draw) and cached by size and text; lines not drawn
-// for a while are freed, so changing counters do not pile up.
+// for a while are freed, so changing counters do not pile up. A line with a
+// character the face lacks is measured and drawn whole in a face that has
+// it (fontconfig's answer, asked once per character), not as empty boxes.
 #pragma once
 
 #include <SDL.h>
@@ -40,11 +42,15 @@ class SdlTextCache {
 
  private:
   TTF_Font* Font(int pixelSize);
+  // Font(pixelSize), or a face covering what it lacks of `utf8`.
+  TTF_Font* FontFor(std::string_view utf8, int pixelSize);
 
   SDL_Renderer* r_;
   std::string fontPath_;
   std::string heavyFontPath_;
   std::map<int, TTF_Font*> fonts_;
+  std::map<char32_t, std::string> coveringPath_;              // empty: no face has it
+  std::map<std::pair<std::string, int>, TTF_Font*> covering_;  // by path and size
   std::map<std::pair<int, std::string>, Line> lines_;
   bool fontFailed_ = false;
 };
