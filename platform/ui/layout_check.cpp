@@ -75,10 +75,14 @@ struct Walker {
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Problems(GameObject* root, Renderer& r) {
+  return Problems(std::vector<GameObject*>{root}, r);
+}
+
+std::vector<std::string> LayoutCheck::Problems(const std::vector<GameObject*>& roots, Renderer& r) {
   std::vector<std::string> out;
-  if (!root) return out;
   Walker w{r, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, out, {}};
-  w.Walk(root, false);
+  for (GameObject* root : roots)
+    if (root) w.Walk(root, false);
   const auto& open = ModalWindow::Open();
   GameObject* top = open.empty() ? nullptr : open.back()->gameObject();
   std::vector<GameObject*> live;

@@ -20,6 +20,9 @@ class LayoutCheck {
  public:
   // One line per problem, naming the object by its path.
   static std::vector<std::string> Problems(GameObject* root, Renderer& r);
+  // Several trees as one screen (the interface and a banner on a canvas of
+  // its own): buttons of one may not overlap buttons of another.
+  static std::vector<std::string> Problems(const std::vector<GameObject*>& roots, Renderer& r);
 };
 
 }  // namespace pouty
