@@ -39,6 +39,7 @@ OrientationLayout* AddGameScreenLayout(GameObject* screen) {
   auto* layout = screen->AddComponent<OrientationLayout>();
   layout->landscapePosition = {760, -60};
   layout->landscapeClearOfCentre = 230;
+  layout->margin = 180;  // the HUD's gear and trophy stand along the right edge
   layout->portraitScale = 0.74f;
   layout->portraitFromBottom = 30;
   layout->portraitClearOfTop = 1920 - 30 - 1560 * 0.74f;
