@@ -20,6 +20,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/settings.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 #include "platform/ui/rect_transform.h"
@@ -89,6 +90,23 @@ class Game2048ControllerTest : public ::testing::Test {
   Game2048Controller* game = nullptr;
   GameObject* screen = nullptr;
 };
+
+// The setting that sets every round's first board (pictures of a long
+// round): the round starts on it with no random tile, and a setting that is
+// not a board is said in the log and leaves the usual two tiles.
+TEST_F(Game2048ControllerTest, TheBoardSettingStartsTheRoundOnItsTiles) {
+  LogCapture log;
+  Settings::Get().game2048_board = "2 4 8 16 / 32 64 128 . / . . . . / . . . .";
+  Open();
+  EXPECT_EQ(game->Board(), Game2048Board::FromRows({{2, 4, 8, 16}, {32, 64, 128, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  EXPECT_EQ(ActiveTiles(), 7);
+  screen->SetActive(false);
+  Settings::Get().game2048_board = "2 4 8";
+  Open();
+  Settings::Reset();
+  EXPECT_EQ(TilesOnBoard(), 2);
+  EXPECT_TRUE(log.Contains("2048: game2048_board '2 4 8' is not four rows of four tiles"));
+}
 
 TEST_F(Game2048ControllerTest, AMovePlaysTheRulesOnTheTilesAndSpawnsOne) {
   Open();
