@@ -121,7 +121,7 @@ bool Localization::LoadTables(const std::filesystem::path& folder, Diagnostics& 
 }
 
 std::string Localization::Pick(std::string_view standard, std::string_view english) {
-  return std::string(S().language == kStandard ? standard : english);
+  return std::string(S().language == kStandard || english.empty() ? standard : english);
 }
 
 std::string Localization::Translate(std::string_view lineId, std::string_view source) {
