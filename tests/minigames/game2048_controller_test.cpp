@@ -24,29 +24,10 @@
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/minigames/outcome_story.h"
 
 namespace pouty {
 namespace {
-
-constexpr const char* kOutcomes = R"(
-flowchart: game2048
-variables:
-  gameReward: int
-  wins: int
-  loses: int
-  surrenders: int
-  paid: int
-blocks:
-  Win:
-    - set: {var: wins, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-  Lose:
-    - set: {var: loses, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-  Surrendered:
-    - set: {var: surrenders, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-)";
 
 class Game2048ControllerTest : public ::testing::Test {
  protected:
@@ -55,11 +36,7 @@ class Game2048ControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "game2048.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = main->CreateChild("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    story = OutcomeStory::Build(main, "game2048");
     game = BuildGame2048Screen(main->CreateChild("Games"), story);
     screen = game->gameObject();
   }
