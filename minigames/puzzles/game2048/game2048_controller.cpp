@@ -76,11 +76,6 @@ void Game2048Controller::OnDestroy() {
   subscribed_ = nullptr;
 }
 
-void Game2048Controller::OnEnable() {
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
 void Game2048Controller::OnSwipe(Direction d) {
   if (canTurn && gameStarted) StartRoutine(Move(d));
 }
