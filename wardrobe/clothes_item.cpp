@@ -1,6 +1,9 @@
 #include "wardrobe/clothes_item.h"
 
+#include <tuple>
+
 #include "platform/engine/game_object.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace pouty {
@@ -25,6 +28,8 @@ void ClothesItem::SetColor(Color colour, const std::string& tag) {
     if (!piece) continue;
     for (SpriteRenderer* sprite : piece->GetComponentsInChildren<SpriteRenderer>())
       if (sprite->gameObject()->tag == tag) sprite->color = colour;
+    for (ParticleSystem* emitter : piece->GetComponentsInChildren<ParticleSystem>())
+      if (emitter->gameObject()->tag == tag) std::tie(emitter->colorMin, emitter->colorMax) = StartColorRange(colour);
     piece->SetActive(true);
   }
 }
