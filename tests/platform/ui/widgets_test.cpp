@@ -342,7 +342,13 @@ TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
          Box("A", {0, 0}, {300, 120}, root)->AddComponent<Button>();
          Box("B", {100, 50}, {300, 120}, root)->AddComponent<Button>();
        },
-       {"Canvas/Root/A and Canvas/Root/B overlap"}},
+       {"Canvas/Root/A: covered by Canvas/Root/B", "Canvas/Root/A and Canvas/Root/B overlap"}},
+      {"a button under a panel drawn after it",
+       [&](GameObject* root, GameObject*) {
+         Box("Gear", {400, 800}, {110, 110}, root)->AddComponent<Button>();
+         Box("Stats", {300, 780}, {400, 150}, root);
+       },
+       {"Canvas/Root/Gear: covered by Canvas/Root/Stats"}},
       {"a board past the right edge", [&](GameObject* root, GameObject*) { Box("Board", {400, 0}, {600, 600}, root); },
        {"Canvas/Root/Board: cut off by the window's edge"}},
       {"scrolled content is the mask's business",
@@ -359,7 +365,7 @@ TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
          Box("GiveUp", {0, -860}, {460, 130}, root)->AddComponent<Button>();
          Box("Play", {100, -900}, {300, 120}, banner)->AddComponent<Button>();
        },
-       {"Canvas/Root/GiveUp and Canvas/Banner/Play overlap"}},
+       {"Canvas/Root/GiveUp: covered by Canvas/Banner/Play", "Canvas/Root/GiveUp and Canvas/Banner/Play overlap"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
