@@ -1,12 +1,14 @@
-// Symbols the main face lacks: a line holding one is measured (and so drawn)
-// in a face that has it, not as a row of empty boxes; plain lines keep the
-// main face. Uses the machine's fonts (scripts/setup installs Noto and
+// Symbols the main face lacks are measured (and so drawn) in a face that has
+// them, not as empty boxes; the letters around them, and plain lines, keep
+// the main face. Uses the machine's fonts (scripts/setup installs Noto and
 // DejaVu); skipped where the main face happens to have the symbols.
 #include "platform/render/sdl/sdl_text_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/font_locator.h"
 
@@ -22,7 +24,7 @@ int WidthIn(const std::string& path, const char* line, int px) {
   return w;
 }
 
-TEST(SdlTextCache, ALineWithSymbolsTheFaceLacksIsMeasuredInAFaceThatHasThem) {
+TEST(SdlTextCache, SymbolsTheFaceLacksAreMeasuredInAFaceThatHasThemAndTheRestInTheMainFace) {
   const std::string main = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
   SdlTextCache cache(nullptr, main);
   ASSERT_GT(cache.Measure("Hello", 40), 0) << "the main face opens";
@@ -34,12 +36,20 @@ TEST(SdlTextCache, ALineWithSymbolsTheFaceLacksIsMeasuredInAFaceThatHasThem) {
   const std::string other = FontLocator::Covering(U"☂");
   ASSERT_FALSE(other.empty()) << "fontconfig knows a face with the umbrella";
   ASSERT_NE(other, main);
+  // Each line as its stretches in one face: the symbols in the other face,
+  // the letters around them in the main one.
   struct Case {
     const char* line;
-    const std::string& face;
-  } cases[] = {{"☂", other}, {"Зонт ☂ и ✿", other}, {"Зонт и цветок", main}, {"12 + 30", main}};
-  for (const Case& c : cases)
-    EXPECT_EQ(cache.Measure(c.line, 40), static_cast<float>(WidthIn(c.face, c.line, 40))) << c.line;
+    std::vector<std::pair<const char*, const std::string*>> runs;
+  } cases[] = {{"☂", {{"☂", &other}}},
+               {"Зонт ☂ и ✿", {{"Зонт ", &main}, {"☂", &other}, {" и ", &main}, {"✿", &other}}},
+               {"Зонт и цветок", {{"Зонт и цветок", &main}}},
+               {"12 + 30", {{"12 + 30", &main}}}};
+  for (const Case& c : cases) {
+    int width = 0;
+    for (auto [text, face] : c.runs) width += WidthIn(*face, text, 40);
+    EXPECT_EQ(cache.Measure(c.line, 40), static_cast<float>(width)) << c.line;
+  }
   EXPECT_EQ(FontLocator::Covering(U"\U0010FFFD"), "") << "no face has a private-use character";
 }
 
