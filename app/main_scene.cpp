@@ -264,8 +264,9 @@ void BuildMainScene(Scene& scene) {
   NativeServicesHost* host = services ? services->GetComponent<NativeServicesHost>() : nullptr;
   BuildServicesView(ui, host);
   BuildToastView(ui, host);
-  // House ads; the dialogue and the choices stay clear of the banner.
-  BuildAds(main, SocialController::i, {RectOf(dialogue->gameObject()), RectOf(choices->gameObject())});
+  // House ads; the dialogue, the choices and the games stay clear of the banner.
+  BuildAds(main, SocialController::i,
+           {RectOf(dialogue->gameObject()), RectOf(choices->gameObject()), RectOf(games)});
   BuildRewardButton(hud->gameObject());
   // The trophy under the gear, which sits lower in a portrait window.
   Button* trophy = BuildServicesButton(hud->gameObject());

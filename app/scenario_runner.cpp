@@ -41,6 +41,7 @@ struct Step {
   double seconds = 0, timeout = 0;
   int frames = 0, width = 0, height = 0;
   std::string target, flowchart, variable, value;
+  std::vector<std::string> roots;  // expect_layout: the trees checked together
   Vector2 from{}, to{};
   KeyCode key = KeyCode::None;
   int64_t advance = 0;  // clock: seconds to move a pinned clock on (target empty)
@@ -192,7 +193,16 @@ Step Parse(const YAML::Node& item) {
     s.what = Cat("expect_active ", s.target);
   } else if (key == "expect_layout") {
     s.kind = Step::Kind::ExpectLayout;
-    s.target = scalar();
+    if (v.IsSequence()) {
+      for (const YAML::Node& n : v) {
+        if (!n.IsScalar()) throw std::runtime_error("expect_layout wants a path or a list of paths");
+        s.roots.push_back(n.as<std::string>());
+      }
+      if (s.roots.empty()) throw std::runtime_error("expect_layout wants a path or a list of paths");
+    } else {
+      s.roots.push_back(scalar());
+    }
+    s.target = Join(s.roots, ", ");
     s.what = Cat("expect_layout ", s.target);
   } else if (key == "screenshot") {
     s.kind = Step::Kind::Screenshot;
@@ -532,14 +542,22 @@ struct ScenarioRunner::Impl {
       }
       case Step::Kind::ExpectLayout: {
         Engine* e = Engine::Current();
-        GameObject* o = e ? e->scene().Find(s.target) : nullptr;
         Renderer* r = Renderer::Current();
-        if (!o || !r) {
-          Fail(o ? "there is no renderer to measure with" : "there is no such object");
+        std::vector<GameObject*> roots;
+        for (const std::string& path : s.roots) {
+          GameObject* o = e ? e->scene().Find(path) : nullptr;
+          if (!o) {
+            Fail(Cat("there is no such object as ", path));
+            return;
+          }
+          roots.push_back(o);
+        }
+        if (!r) {
+          Fail("there is no renderer to measure with");
           return;
         }
         if (UiSystem* ui = UiSystem::Current()) ui->Layout();
-        auto problems = LayoutCheck::Problems(o, *r);
+        auto problems = LayoutCheck::Problems(roots, *r);
         if (problems.empty()) {
           Next();
           return;

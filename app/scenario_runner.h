@@ -23,7 +23,9 @@
 //                                   (or {path: ..., timeout: 5}): steps that
 //                                   read the same in every language
 //   expect_layout: Main/UI          nothing under it has text out of its box,
-//                                   overlapping buttons or parts cut off
+//                                   overlapping buttons or parts cut off; a
+//                                   list ([Main/UI, Main/BannerCanvas]) is
+//                                   checked as one screen
 //   screenshot: room.png            a file name: goes to <data>/screenshots/
 //   resize: [720, 1280]
 //   clock: "2026-03-10T22:30:00+08:00"   pins the device clock and zone

@@ -10,6 +10,7 @@
 #include "platform/engine/time.h"
 #include "platform/io/durable_file.h"
 #include "platform/social/native_services.h"
+#include "platform/story/localization.h"
 
 namespace fs = std::filesystem;
 
@@ -257,7 +258,8 @@ void SaveController::OnKeyValueStoreChanged(int reason, const std::vector<std::s
     switch (reason) {
       case 2:
         if (NativeServices* s = NativeServices::Current())
-          s->ShowToast("QUOTA CLOUD STORAGE VIOLATION!", ToastLength::Long);
+          s->ShowToast(Localization::Pick("Облачное хранилище переполнено!", "QUOTA CLOUD STORAGE VIOLATION!"),
+                       ToastLength::Long);
         break;
       case 3: LoadFileFromStorage(); break;
       case 0:

@@ -7,7 +7,7 @@
 namespace pouty {
 
 std::string LocalizedLabel::Pick(const std::string& standard, const std::string& english) {
-  return Localization::ActiveLanguage() == Localization::kStandard || english.empty() ? standard : english;
+  return Localization::Pick(standard, english);
 }
 
 void LocalizedLabel::OnGUI() {

@@ -26,7 +26,24 @@ void OrientationLayout::OnGUI() {
     const float x = std::clamp(std::fabs(landscapePosition.x), nearest, std::max(nearest, farthest));
     rt->SetAnchoredPosition({side * x, landscapePosition.y});
   }
+  if (!landscape && portraitFromBottom >= 0 && parent) {
+    const float tall = RectOf(parent)->size().y, h = rt->sizeDelta.y;
+    const float room = tall - portraitFromBottom - portraitClearOfTop;
+    if (h * scale > room && h > 0) scale = std::max(0.3f, room / h);
+    rt->SetAnchoredPosition({portraitPosition.x, -tall / 2 + portraitFromBottom + h * scale / 2});
+  }
   gameObject()->transform.localScale = {scale, scale, 1};
+}
+
+OrientationLayout* AddGameScreenLayout(GameObject* screen) {
+  auto* layout = screen->AddComponent<OrientationLayout>();
+  layout->landscapePosition = {760, -60};
+  layout->landscapeClearOfCentre = 230;
+  layout->margin = 180;  // the HUD's gear and trophy stand along the right edge
+  layout->portraitScale = 0.74f;
+  layout->portraitFromBottom = 30;
+  layout->portraitClearOfTop = 1920 - 30 - 1560 * 0.74f;
+  return layout;
 }
 
 }  // namespace pouty

@@ -12,6 +12,8 @@
 
 namespace pouty {
 
+class GameObject;
+
 class OrientationLayout : public Component {
  public:
   Vector2 landscapePosition{};
@@ -22,8 +24,19 @@ class OrientationLayout : public Component {
   float landscapeScale = 1, portraitScale = 1;
   float landscapeClearOfCentre = 0;  // canvas units; 0: no band
   float margin = 30;                 // from the window's edge
+  // In portrait, canvas units from the parent's bottom edge to the widget's
+  // (the parent may stop above a banner); below 0: portraitPosition.y.
+  float portraitFromBottom = -1;
+  // With portraitFromBottom: canvas units under the parent's top the widget
+  // leaves free (her face), shrinking below portraitScale if it must.
+  float portraitClearOfTop = 0;
 
   void OnGUI() override;
 };
+
+// The layout every mini-game screen shares (a 1060 x 1560 frame): beside
+// Nika in a landscape window, shrunk to what a narrow one leaves clear of
+// her figure; smaller and along the bottom in a portrait one, below her face.
+OrientationLayout* AddGameScreenLayout(GameObject* screen);
 
 }  // namespace pouty

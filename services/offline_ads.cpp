@@ -15,6 +15,7 @@
 #include "platform/net/http_download.h"
 #include "platform/social/device_locale.h"
 #include "platform/social/native_services.h"
+#include "platform/story/localization.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -169,7 +170,8 @@ void OfflineAds::OnTap() {
     Log::Warning(Cat("Banner ", currentBanner->id, " tapped, but no services backend opens links"));
     return;
   }
-  if (!s->OpenURL(url)) s->ShowToast("Не получилось открыть ссылку / The link could not be opened", ToastLength::Long);
+  if (!s->OpenURL(url))
+    s->ShowToast(Localization::Pick("Не получилось открыть ссылку", "The link could not be opened"), ToastLength::Long);
 }
 
 Routine OfflineAds::Fetch(DownloadRequest request, DownloadResult* out) {

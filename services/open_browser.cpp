@@ -12,8 +12,7 @@ bool OpenBrowser::OpenHTML(std::string_view url) {
   if (s && s->OpenURL(url)) return true;
   if (!s) Log::Error("OpenHTML: no game services backend is running to open links");
   if (s) {
-    const bool ru = Localization::ActiveLanguage() == Localization::kStandard;
-    s->ShowToast(ru ? "Не получилось открыть ссылку" : "The link could not be opened", ToastLength::Long);
+    s->ShowToast(Localization::Pick("Не получилось открыть ссылку", "The link could not be opened"), ToastLength::Long);
   }
   return false;
 }

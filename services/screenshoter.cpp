@@ -23,8 +23,7 @@ namespace {
 constexpr int kMaxSuffix = 1000;
 
 void Tell(const std::string& standard, const std::string& english) {
-  const std::string& text = Localization::ActiveLanguage() == Localization::kStandard ? standard : english;
-  if (NativeServices* s = NativeServices::Current()) s->ShowToast(text, ToastLength::Long);
+  if (NativeServices* s = NativeServices::Current()) s->ShowToast(Localization::Pick(standard, english), ToastLength::Long);
 }
 
 // Claims a free name by creating it exclusively, so two screenshots in the

@@ -7,6 +7,7 @@
 #include "platform/engine/strings.h"
 #include "platform/savelib/save_file.h"
 #include "platform/social/native_services.h"
+#include "platform/story/localization.h"
 
 namespace pouty {
 namespace {
@@ -90,15 +91,15 @@ void SocialController::SignIn(std::function<void(bool)> answer) {
     s->Authenticate([alive, s, tell](bool success, const std::string& error) {
       if (alive.expired() || !*alive.lock()) return;
       if (success) {
-        Toast("Sign-In Successfully");
+        Toast(Localization::Pick("Вход выполнен", "Sign-In Successfully"));
         Log::Info(Cat("Local User Details : ", s->LocalUserDescription()));
       } else {
-        Toast(Cat("Sign-In Failed with error ", error));
+        Toast(Cat(Localization::Pick("Не удалось войти: ", "Sign-In Failed with error "), error));
       }
       tell(success);
     });
   } catch (const std::exception& e) {
-    Toast(Cat("Sign-In Failed with exception ", e.what()));
+    Toast(Cat(Localization::Pick("Не удалось начать вход: ", "Sign-In Failed with exception "), e.what()));
     tell(false);
   }
 }

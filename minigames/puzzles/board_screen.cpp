@@ -42,9 +42,7 @@ BoardScreen MakeBoardScreen(GameObject* parent, const std::string& name) {
   s.giveUp = ui_kit::MakeButton(s.controls, "Surrender", "Сдаться", "Give up", nullptr, true);
   RectOf(s.giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});
 
-  auto* layout = s.screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
+  AddGameScreenLayout(s.screen);
   return s;
 }
 

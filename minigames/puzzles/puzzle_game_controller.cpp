@@ -17,6 +17,21 @@ int PuzzleGameController::CurrentRelationLevel() const {
   return r ? r->RelationLevel : 0;
 }
 
+void PuzzleGameController::OnEnable() {
+  StopAllRoutines();
+  if (!inert_) StartRoutine(Restart());
+}
+
+Routine PuzzleGameController::Restart() {
+  BeginRound();
+  co_return;
+}
+
+void PuzzleGameController::Refuse(const std::string& why) {
+  Log::Error(Cat(name(), ": ", why, "; the screen stays inert"));
+  inert_ = true;
+}
+
 void PuzzleGameController::BeginRound() {
   ended_ = false;
   winner = Player::None;

@@ -2,7 +2,10 @@
 // once. A game's controller derives from it and adds its board, clock and
 // opponent; this class keeps what the round hands to the story:
 //
-//   enable the screen -> the game restarts its round (BeginRound first)
+//   enable the screen -> the game restarts its round (Restart, BeginRound
+//   first), unless the screen was refused when it was made (Refuse: a
+//   missing template or field; the screen stays inert, opening it starts
+//   no round)
 //   -> the game's end test sets `winner` and calls End()
 //   -> End: the game's own bookkeeping (OnEnd: best scores, counters), the
 //      reward (Reward) into "gameReward" of GameFlowchart, the outcome block
@@ -25,6 +28,7 @@
 
 #include "minigames/puzzles/player.h"
 #include "platform/engine/component.h"
+#include "platform/engine/routine.h"
 
 namespace pouty {
 
@@ -52,8 +56,17 @@ class PuzzleGameController : public Component {
   int CurrentRelationLevel() const;
   bool roundEnded() const { return ended_; }
   int lastReward() const { return lastReward_; }
+  bool inert() const { return inert_; }
+
+  // Every opening starts a round, unless the screen is inert.
+  void OnEnable() override;
 
  protected:
+  // The round from its start, BeginRound first.
+  virtual Routine Restart();
+  // The screen cannot play: logs why, by the screen's name, once, and
+  // leaves it inert.
+  void Refuse(const std::string& why);
   // Call at the start of every restart: a new round, no winner yet.
   void BeginRound();
   // Once per round, after the end test has set `winner`.
@@ -81,6 +94,7 @@ class PuzzleGameController : public Component {
 
   bool ended_ = false;
   int lastReward_ = 0;
+  bool inert_ = false;
 };
 
 }  // namespace pouty

@@ -74,6 +74,32 @@ std::string FontLocator::Ask(const std::string& family, const std::string& lang,
   return path;
 }
 
+std::string FontLocator::Covering(const std::u32string& chars) {
+  if (chars.empty() || !FcInit()) return {};
+  Pattern pattern(FcPatternCreate());
+  FcCharSet* want = FcCharSetCreate();
+  if (!pattern || !want) {
+    if (want) FcCharSetDestroy(want);
+    return {};
+  }
+  for (char32_t c : chars) FcCharSetAddChar(want, c);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddCharSet(pattern.get(), FC_CHARSET, want);
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+  std::string path;
+  FcCharSet* has = nullptr;
+  FcChar8* file = nullptr;
+  // The match is only the nearest face: take it if it really has them all.
+  if (match && result == FcResultMatch && FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &has) == FcResultMatch &&
+      FcCharSetIsSubset(want, has) && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch && file)
+    path = reinterpret_cast<const char*>(file);
+  FcCharSetDestroy(want);
+  return Opens(path) ? path : std::string();
+}
+
 FontLocator::Faces FontLocator::FindFaces(std::string* error) {
   const std::string& set = Settings::Get().font_path;
   if (!set.empty()) {

@@ -27,6 +27,10 @@ class FontLocator {
   // it has none that fits. `matchedFamily` gets the family it chose.
   static std::string Ask(const std::string& family, const std::string& lang, int weight,
                          std::string* matchedFamily = nullptr);
+  // A sans-serif face that has every character of `chars` (symbols the
+  // main face lacks, such as the memory cards' ☂ and ✿); empty when
+  // fontconfig knows none.
+  static std::string Covering(const std::u32string& chars);
 };
 
 }  // namespace pouty

@@ -120,6 +120,10 @@ bool Localization::LoadTables(const std::filesystem::path& folder, Diagnostics& 
   return diag.errorCount() == before;
 }
 
+std::string Localization::Pick(std::string_view standard, std::string_view english) {
+  return std::string(S().language == kStandard || english.empty() ? standard : english);
+}
+
 std::string Localization::Translate(std::string_view lineId, std::string_view source) {
   State& s = S();
   if (s.language == kStandard || lineId.empty()) return std::string(source);

@@ -66,6 +66,9 @@ class Localization {
   // The line in the active language (the standard text when Standard, or
   // when the translation is missing or stale).
   static std::string Translate(std::string_view lineId, std::string_view source);
+  // For the few texts the code shows itself (toasts, captions): `standard`
+  // in the standard language, `english` (when there is one) in any other.
+  static std::string Pick(std::string_view standard, std::string_view english);
 
   using Listener = std::function<void()>;
   static int AddListener(Listener listener);

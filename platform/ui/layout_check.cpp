@@ -13,6 +13,7 @@
 #include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 
 namespace pouty {
 namespace {
@@ -75,15 +76,26 @@ struct Walker {
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Problems(GameObject* root, Renderer& r) {
+  return Problems(std::vector<GameObject*>{root}, r);
+}
+
+std::vector<std::string> LayoutCheck::Problems(const std::vector<GameObject*>& roots, Renderer& r) {
   std::vector<std::string> out;
-  if (!root) return out;
   Walker w{r, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, out, {}};
-  w.Walk(root, false);
+  for (GameObject* root : roots)
+    if (root) w.Walk(root, false);
   const auto& open = ModalWindow::Open();
   GameObject* top = open.empty() ? nullptr : open.back()->gameObject();
   std::vector<GameObject*> live;
   for (GameObject* b : w.buttons)
     if (!top || Inside(b, top)) live.push_back(b);
+  // A button a press at its centre does not reach sits under something else
+  // (a panel, another window's picture): the player cannot use it.
+  if (UiSystem* ui = UiSystem::Current())
+    for (GameObject* b : live) {
+      GameObject* got = ui->PressReceiverAt(RectOf(b)->ScreenRect().center());
+      if (got && !Inside(got, b) && !Inside(b, got)) out.push_back(Cat(b->path(), ": covered by ", got->path()));
+    }
   for (size_t i = 0; i < live.size(); ++i)
     for (size_t j = i + 1; j < live.size(); ++j) {
       GameObject *a = live[i], *b = live[j];

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "minigames/puzzles/eyes/eyes_screen.h"
-#include "timed_outcome_story.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/image.h"
+#include "tests/minigames/outcome_story.h"
 
 namespace pouty {
 namespace {
@@ -125,7 +125,7 @@ class EyesControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
-    story = testing_support::OutcomeStory(main, "eyes");
+    story = OutcomeStory::Build(main, "eyes");
     ASSERT_NE(story, nullptr);
     game = BuildEyesScreen(main->CreateChild("Games"), story);
     screen = game->gameObject();

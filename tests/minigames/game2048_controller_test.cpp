@@ -20,32 +20,14 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/settings.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/story_loader.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/minigames/outcome_story.h"
 
 namespace pouty {
 namespace {
-
-constexpr const char* kOutcomes = R"(
-flowchart: game2048
-variables:
-  gameReward: int
-  wins: int
-  loses: int
-  surrenders: int
-  paid: int
-blocks:
-  Win:
-    - set: {var: wins, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-  Lose:
-    - set: {var: loses, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-  Surrendered:
-    - set: {var: surrenders, op: add, value: 1}
-    - set: {var: paid, op: add, value: $gameReward}
-)";
 
 class Game2048ControllerTest : public ::testing::Test {
  protected:
@@ -54,11 +36,7 @@ class Game2048ControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
-    Diagnostics diag;
-    auto def = LoadFlowchartText(kOutcomes, "game2048.yaml", diag);
-    ASSERT_TRUE(diag.ok()) << diag.Format();
-    story = main->CreateChild("Story")->AddComponent<Flowchart>();
-    story->Load(def);
+    story = OutcomeStory::Build(main, "game2048");
     game = BuildGame2048Screen(main->CreateChild("Games"), story);
     screen = game->gameObject();
   }
@@ -89,6 +67,23 @@ class Game2048ControllerTest : public ::testing::Test {
   Game2048Controller* game = nullptr;
   GameObject* screen = nullptr;
 };
+
+// The setting that sets every round's first board (pictures of a long
+// round): the round starts on it with no random tile, and a setting that is
+// not a board is said in the log and leaves the usual two tiles.
+TEST_F(Game2048ControllerTest, TheBoardSettingStartsTheRoundOnItsTiles) {
+  LogCapture log;
+  Settings::Get().game2048_board = "2 4 8 16 / 32 64 128 . / . . . . / . . . .";
+  Open();
+  EXPECT_EQ(game->Board(), Game2048Board::FromRows({{2, 4, 8, 16}, {32, 64, 128, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+  EXPECT_EQ(ActiveTiles(), 7);
+  screen->SetActive(false);
+  Settings::Get().game2048_board = "2 4 8";
+  Open();
+  Settings::Reset();
+  EXPECT_EQ(TilesOnBoard(), 2);
+  EXPECT_TRUE(log.Contains("2048: game2048_board '2 4 8' is not four rows of four tiles"));
+}
 
 TEST_F(Game2048ControllerTest, AMovePlaysTheRulesOnTheTilesAndSpawnsOne) {
   Open();

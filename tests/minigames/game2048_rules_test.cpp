@@ -245,5 +245,17 @@ TEST(SwipeGestureTest, ThresholdAndDirection) {
   }
 }
 
+TEST(Game2048BoardTest, ParseReadsWhatToStringWritesAndRefusesAnythingElse) {
+  const Board b = Board::FromRows({{2, 4, 8, 16}, {32, 64, 128, 0}, {0, 0, 0, 0}, {0, 0, 0, 131072}});
+  EXPECT_EQ(Board::Parse(b.ToString()), b);
+  EXPECT_EQ(Board::Parse("2 4 8 16/32 64 128 0/0 0 0 0/. . . 131072"), b) << "0 and tight slashes read too";
+  for (const char* bad : {"", "2 4 8 16 / 32 64 128 .", "2 4 8 / . . . . / . . . . / . . . .",
+                          "2 4 8 16 32 / . . . . / . . . . / . . . .", ". . . . / . . . . / . . . . / . . . . / . . . .",
+                          "3 . . . / . . . . / . . . . / . . . .", "1 . . . / . . . . / . . . . / . . . .",
+                          "-2 . . . / . . . . / . . . . / . . . .", "262144 . . . / . . . . / . . . . / . . . .",
+                          "x . . . / . . . . / . . . . / . . . .", ". . . . / . . . . / . . . . / . . . . /"})
+    EXPECT_FALSE(Board::Parse(bad).has_value()) << bad;
+}
+
 }  // namespace
 }  // namespace pouty

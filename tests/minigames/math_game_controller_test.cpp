@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "minigames/puzzles/math_quiz/math_quiz_screen.h"
-#include "timed_outcome_story.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/persistence/store_world.h"
+#include "tests/minigames/outcome_story.h"
 
 namespace pouty {
 namespace {
@@ -33,7 +33,7 @@ class MathControllerTest : public ::testing::Test {
     run->Step(0.05);
     run->engine->AddSystem(&input);
     GameObject* main = run->engine->scene().Find("Main");
-    story = testing_support::OutcomeStory(main, "math");
+    story = OutcomeStory::Build(main, "math");
     ASSERT_NE(story, nullptr);
     game = BuildMathQuizScreen(main->CreateChild("Games"), story);
     screen = game->gameObject();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "minigames/puzzles/memory/memory_screen.h"
-#include "timed_outcome_story.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/null/null_mixer.h"
 #include "platform/engine/engine.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/screen.h"
+#include "tests/minigames/outcome_story.h"
 
 namespace pouty {
 namespace {
@@ -27,7 +27,7 @@ class MemoryControllerTest : public ::testing::Test {
     Screen::Set(1080, 1920);
     engine.AddSystem(&input);
     GameObject* main = engine.scene().Create("Main");
-    story = testing_support::OutcomeStory(main, "memory");
+    story = OutcomeStory::Build(main, "memory");
     ASSERT_NE(story, nullptr);
     game = BuildMemoryScreen(main->CreateChild("Games"), story);
     screen = game->gameObject();

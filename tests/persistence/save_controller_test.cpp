@@ -326,7 +326,7 @@ TEST_F(SaveControllerTest, QuotaViolationShowsTheToast) {
   run.save->SetString("huge", std::string(FolderCloudStore::kQuotaBytes, 'x'));
   run.Step(0.05);
   ASSERT_TRUE(run.services().toasts().current());
-  EXPECT_EQ(run.services().toasts().current()->text, "QUOTA CLOUD STORAGE VIOLATION!");
+  EXPECT_EQ(run.services().toasts().current()->text, "Облачное хранилище переполнено!");
   EXPECT_GT(run.services().toasts().current()->seconds, ToastQueue::kShortSeconds) << "a long toast";
   EXPECT_EQ(run.save->GetString("huge", "").size(), FolderCloudStore::kQuotaBytes) << "the local file keeps it";
 }

@@ -27,7 +27,7 @@ TEST_F(ServicesTest, ReportsNeedSignInAndPassScoresThroughUnchanged) {
   EXPECT_FALSE(log.Contains("Request to report")) << "skipped without a message while unavailable";
   run.social->Authenticate();
   run.Step(0.05);
-  EXPECT_TRUE(log.Contains("Toast: Sign-In Successfully"));
+  EXPECT_TRUE(log.Contains("Toast: Вход выполнен"));
   run.social->SendScore("TTTplayer", -5);
   EXPECT_TRUE(log.Contains("Request to report score to leaderboard with GID= TTTplayer finished successfully."));
   EXPECT_TRUE(log.Contains("New score= -5."));

@@ -166,7 +166,7 @@ TEST_F(StartupTest, ProgressFillsStepByStepAndCaptionsOnlyInRussian) {
 
 TEST_F(StartupTest, SignInFailuresAnswerOnceAndPlayFromTheLocalFile) {
   const std::pair<const char*, const char*> cases[] = {
-      {"error", "Sign-In Failed with error "}, {"exception", "Sign-In Failed with exception "}, {"off", "Sign-In Failed with error "}};
+      {"error", "Не удалось войти: "}, {"exception", "Не удалось начать вход: "}, {"off", "Не удалось войти: "}};
   for (auto [how, toast] : cases) {
     SCOPED_TRACE(how);
     log.Clear();

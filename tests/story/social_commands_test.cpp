@@ -10,6 +10,7 @@
 
 #include "platform/ads/scripted_ad_network.h"
 #include "platform/engine/settings.h"
+#include "platform/story/localization.h"
 #include "platform/story/story_tools.h"
 #include "story/game_commands.h"
 #include "story/service_ids_check.h"
@@ -112,11 +113,18 @@ TEST_F(SocialCommandsTest, AllNineAreSocialCommandsWithTheirEditorNames) {
   EXPECT_EQ(CommandRegistry::Global().Find("ReportScore")->helpText, "Report score to LEADERBOARD");
 }
 
-TEST_F(SocialCommandsTest, SignInAnswersWithAToastAndNotStartUp) {
-  Run("SignIn");
-  run.Step(0.05);
-  ASSERT_TRUE(run.services().toasts().current());
-  EXPECT_EQ(run.services().toasts().current()->text, "Sign-In Successfully");
+TEST_F(SocialCommandsTest, SignInAnswersWithAToastInThePlayersLanguageAndNotStartUp) {
+  const std::pair<std::string_view, const char*> cases[] = {{Localization::kStandard, "Вход выполнен"},
+                                                            {"EN", "Sign-In Successfully"}};
+  for (auto [language, toast] : cases) {
+    Localization::SetActiveLanguage(language);
+    Run("SignIn");
+    run.Step(0.05);
+    ASSERT_TRUE(run.services().toasts().current());
+    EXPECT_EQ(run.services().toasts().current()->text, toast);
+    run.Step(10);  // the long toast goes
+  }
+  Localization::SetActiveLanguage(Localization::kStandard);
   EXPECT_TRUE(log.Contains("Local User Details : "));
 }
 
@@ -132,7 +140,7 @@ TEST(SocialCommands, SignInFailuresAreToldInAToast) {
     EXPECT_EQ(g->GetIntegerVariable("after"), 1);
     failing.Step(0.05);
     ASSERT_TRUE(failing.services().toasts().current());
-    EXPECT_EQ(failing.services().toasts().current()->text.rfind("Sign-In Failed with ", 0), 0u)
+    EXPECT_EQ(failing.services().toasts().current()->text.rfind("Не удалось ", 0), 0u)
         << failing.services().toasts().current()->text;
   }
   Settings::Get().services_sign_in_failure = "";

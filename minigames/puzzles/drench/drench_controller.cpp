@@ -24,16 +24,14 @@ void DrenchController::Awake() {
   if (!TileContainer) wrong += " TileContainer";
   if (!GameFlowchart) wrong += " GameFlowchart";
   if (!wrong.empty()) {
-    inert_ = true;
-    Log::Error(Cat(name(), ": refused", wrong, "; the board stays inert"));
+    Refuse(Cat("refused", wrong));
     return;
   }
   for (int y = 0; y < FieldSizeY; ++y)
     for (int x = 0; x < FieldSizeX; ++x) {
       const DrenchTile t = TileTemplate(TileContainer, x, y);
       if (!t.tile) {
-        inert_ = true;
-        Log::Error(Cat(name(), ": the tile template made no tile; the board stays inert"));
+        Refuse("the tile template made no tile");
         return;
       }
       GameField.push_back(t.tile);
@@ -52,12 +50,6 @@ Image* DrenchController::GetCell(int x, int y) const {
   return i < GameField.size() ? GameField[i] : nullptr;
 }
 
-void DrenchController::OnEnable() {
-  StopAllRoutines();
-  if (inert_) return;
-  StartRoutine(Restart());
-}
-
 Routine DrenchController::Restart() {
   BeginRound();
   currentPlayer = lastPlayer = Player::None;
@@ -71,7 +63,7 @@ Routine DrenchController::Restart() {
 }
 
 void DrenchController::Arrange(const DrenchBoard& board, Player first, bool started) {
-  if (inert_ || board.width != FieldSizeX || board.height != FieldSizeY) return;
+  if (inert() || board.width != FieldSizeX || board.height != FieldSizeY) return;
   StopAllRoutines();
   BeginRound();
   board_ = board;
@@ -106,7 +98,7 @@ void DrenchController::Show() {
 }
 
 void DrenchController::OnButtonClick(int button) {
-  if (inert_ || !gameStarted || currentPlayer != Player::Human) return;
+  if (inert() || !gameStarted || currentPlayer != Player::Human) return;
   if (button < 0 || button >= static_cast<int>(Colors.size())) return;
   sounds.Play(sounds.tap);
   StartRoutine(Turn(Player::Human, button));
@@ -154,14 +146,14 @@ Routine DrenchController::TestEnd() {
 void DrenchController::FixedUpdate() {
   // Her move waits for the round to run as well as for her turn: a turn
   // drawn during the restart must not play (and end) a round not yet begun.
-  if (inert_ || !gameStarted || currentPlayer != Player::AI) return;
+  if (inert() || !gameStarted || currentPlayer != Player::AI) return;
   const int colour = DrenchRules::ChooseColour(board_, static_cast<int>(Colors.size()));
   sounds.Play(sounds.move);
   StartRoutine(Turn(Player::AI, colour));
 }
 
 void DrenchController::Update() {
-  if (inert_) return;
+  if (inert()) return;
   const int keys = std::min<int>(static_cast<int>(Colors.size()), 9);
   for (int k = 1; k <= keys; ++k)
     if (Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + k))) OnButtonClick(k - 1);

@@ -61,7 +61,6 @@ class DrenchController : public PuzzleGameController {
   Player lastPlayer = Player::None;
 
   const DrenchBoard& board() const { return board_; }
-  bool inert() const { return inert_; }
   Image* GetCell(int x, int y) const;
 
   // Colour button `button` (0-based); ignored outside the palette or the
@@ -72,7 +71,6 @@ class DrenchController : public PuzzleGameController {
   void Arrange(const DrenchBoard& board, Player first, bool started = true);
 
   void Awake() override;
-  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnGUI() override;
@@ -81,14 +79,13 @@ class DrenchController : public PuzzleGameController {
   int Reward(int level) override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine Turn(Player mover, int color);
   Routine TestEnd();
   void Show();
   void Paint(int cell, int color);
 
   DrenchBoard board_;
-  bool inert_ = false;
 };
 
 }  // namespace pouty

@@ -55,4 +55,35 @@ std::string Game2048Board::ToString() const {
   return out;
 }
 
+std::optional<Game2048Board> Game2048Board::Parse(std::string_view text) {
+  Game2048Board b;
+  int x = 0, y = 0;
+  size_t i = 0;
+  auto skipSpaces = [&] {
+    while (i < text.size() && text[i] == ' ') ++i;
+  };
+  for (skipSpaces(); i < text.size(); skipSpaces()) {
+    if (text[i] == '/') {
+      if (x != kSize || ++y >= kSize) return std::nullopt;
+      x = 0;
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && text[end] != ' ' && text[end] != '/') ++end;
+    const std::string_view cell = text.substr(i, end - i);
+    i = end;
+    int v = 0;
+    if (cell != ".") {
+      const auto n = ParseInt(cell);
+      if (!n || *n < 0 || *n > 131072 || (*n != 0 && (*n < 2 || (*n & (*n - 1)) != 0))) return std::nullopt;
+      v = static_cast<int>(*n);
+    }
+    if (x >= kSize) return std::nullopt;
+    b.Set(x++, y, v);
+  }
+  if (x != kSize || y != kSize - 1) return std::nullopt;
+  return b;
+}
+
 }  // namespace pouty

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pouty {
 
@@ -42,6 +44,10 @@ class Game2048Board {
   bool operator==(const Game2048Board&) const = default;
   // Rows joined by " / ", cells by spaces, "." for empty: "2 . . . / ...".
   std::string ToString() const;
+  // The inverse of ToString ("0" also reads as empty); nullopt unless it
+  // is four rows of four cells, each empty or a power of two from 2 to
+  // 131072 (the largest tile a 4 x 4 board can make).
+  static std::optional<Game2048Board> Parse(std::string_view text);
 
  private:
   static int Index(int x, int y) { return y * kSize + x; }

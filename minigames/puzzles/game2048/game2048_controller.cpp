@@ -11,6 +11,7 @@
 #include "platform/audio/sound_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
 #include "platform/ui/image.h"
@@ -75,11 +76,6 @@ void Game2048Controller::OnDestroy() {
   subscribed_ = nullptr;
 }
 
-void Game2048Controller::OnEnable() {
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
 void Game2048Controller::OnSwipe(Direction d) {
   if (canTurn && gameStarted) StartRoutine(Move(d));
 }
@@ -137,6 +133,15 @@ Routine Game2048Controller::Restart() {
   time = Game2048Rules::RoundSeconds(GameTarget);
   score_ = std::make_unique<SavedInt>(0.f);
   bestScore_ = LoadBest(Game2048Rules::BestScoreKey(GameTarget));
+  if (const std::string& set = Settings::Get().game2048_board; !set.empty()) {
+    if (auto start = Game2048Board::Parse(set)) {
+      Arrange(*start);
+      gameStarted = true;
+      canTurn = true;
+      co_return;
+    }
+    Log::Warning(Cat("2048: game2048_board '", set, "' is not four rows of four tiles; starting with random ones"));
+  }
   StartRoutine(SpawnTile());
   co_await SpawnTile();
   gameStarted = true;

@@ -89,7 +89,6 @@ class Game2048Controller : public PuzzleGameController {
   void OnSwipe(Direction d);
 
   void Awake() override;
-  void OnEnable() override;
   void FixedUpdate() override;
   void OnGUI() override;
   void OnDestroy() override;
@@ -100,7 +99,7 @@ class Game2048Controller : public PuzzleGameController {
   void OnClosed() override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine SpawnTile();
   Routine Move(Direction d);
   Routine MoveSlide(Game2048Tile* tile, Vector2 from, Vector2 to);

@@ -104,13 +104,7 @@ Game2048Controller* BuildGame2048Screen(GameObject* parent, Flowchart* flowchart
       img->cornerRadius = 22;
       img->raycastTarget = false;
     }
-  // Beside Nika in a landscape window (smaller in a narrow one), below her
-  // face in a portrait one.
-  auto* layout = screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->landscapeClearOfCentre = 230;
-  layout->portraitScale = 0.74f;
-  layout->portraitPosition = {0, -960 + 30 + 1560 * 0.74f / 2};
+  AddGameScreenLayout(screen);
 
   Button* giveUp = ui_kit::MakeButton(bar, "Surrender", "Сдаться", "Give up", [game] { game->Close(false); }, true);
   RectOf(giveUp->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {460, 130});

@@ -27,8 +27,7 @@ void SapperController::Awake() {
   if (!Timer) missing += " Timer";
   if (!GameFlowchart) missing += " GameFlowchart";
   if (!missing.empty()) {
-    inert_ = true;
-    Log::Error(Cat(name(), ": missing or wrong", missing, "; the board stays inert"));
+    Refuse(Cat("missing or wrong", missing));
     return;
   }
   const int cells = FieldSizeX * FieldSizeY;
@@ -41,8 +40,7 @@ void SapperController::Awake() {
     for (int x = 0; x < FieldSizeX; ++x) {
       SapperCell* cell = CellTemplate(CellsContainer);
       if (!cell) {
-        inert_ = true;
-        Log::Error(Cat(name(), ": the cell template made no cell; the board stays inert"));
+        Refuse("the cell template made no cell");
         return;
       }
       cell->x = x;
@@ -59,12 +57,6 @@ SapperCell* SapperController::GetCell(int x, int y) const {
   return i < GameField.size() ? GameField[i] : nullptr;
 }
 
-void SapperController::OnEnable() {
-  StopAllRoutines();
-  if (inert_) return;
-  StartRoutine(Restart());
-}
-
 Routine SapperController::Restart() {
   BeginRound();
   time = 0;
@@ -77,7 +69,7 @@ Routine SapperController::Restart() {
 }
 
 void SapperController::Arrange(const SapperBoard& board) {
-  if (inert_ || board.width != FieldSizeX || board.height != FieldSizeY) {
+  if (inert() || board.width != FieldSizeX || board.height != FieldSizeY) {
     Log::Warning(Cat(name(), ": a prepared board of another size is not used"));
     return;
   }
@@ -99,7 +91,7 @@ void SapperController::ShowCell(int x, int y) {
 }
 
 void SapperController::TapCell(int x, int y) {
-  if (inert_ || !board_.Inside(x, y)) return;
+  if (inert() || !board_.Inside(x, y)) return;
   SapperTap tap = SapperRules::Tap(board_, x, y);
   if (!tap.status) return;
   board_ = std::move(tap.board);
@@ -118,7 +110,7 @@ void SapperController::OnCellClick(int x, int y, SapperStatus result) {
 }
 
 void SapperController::FlagCell(int x, int y) {
-  if (inert_) return;
+  if (inert()) return;
   std::optional<SapperBoard> next = SapperRules::ToggleFlag(board_, x, y);
   if (!next) return;
   board_ = std::move(*next);
@@ -151,7 +143,7 @@ void SapperController::FixedUpdate() {
 }
 
 void SapperController::Update() {
-  if (inert_) return;
+  if (inert()) return;
   // Right click flags the cell under the mouse at once.
   if (Input::GetMouseButtonDown(1))
     for (SapperCell* c : GameField)

@@ -48,7 +48,6 @@ class SapperController : public PuzzleGameController {
   int openedMines = 0;
 
   const SapperBoard& board() const { return board_; }
-  bool inert() const { return inert_; }
   SapperCell* GetCell(int x, int y) const;
   int cursorX() const { return cursorX_; }
   int cursorY() const { return cursorY_; }
@@ -62,7 +61,6 @@ class SapperController : public PuzzleGameController {
   void Arrange(const SapperBoard& board);
 
   void Awake() override;
-  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnGUI() override;
@@ -71,13 +69,12 @@ class SapperController : public PuzzleGameController {
   int Reward(int level) override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine TestEnd();
   void Show();
   void ShowCell(int x, int y);
 
   SapperBoard board_;
-  bool inert_ = false;
   bool keyboard_ = false;
   int cursorX_ = 0, cursorY_ = 0;
 };

@@ -23,15 +23,13 @@ void SudokuController::Awake() {
   for (size_t k = 0; k < NumButtons.size(); ++k)
     if (!NumButtons[k]) missing += Cat(" NumButtons[", k, "]");
   if (!missing.empty()) {
-    inert_ = true;
-    Log::Error(Cat(name(), ": missing", missing, "; the board stays inert"));
+    Refuse(Cat("missing", missing));
     return;
   }
   for (int i = 0; i < 81; ++i) {
     SudokuButton* cell = SudokuButtonTemplate(GameField);
     if (!cell) {
-      inert_ = true;
-      Log::Error(Cat(name(), ": the cell template made no cell; the board stays inert"));
+      Refuse("the cell template made no cell");
       return;
     }
     cell->Id = i;
@@ -39,12 +37,6 @@ void SudokuController::Awake() {
     buttons.push_back(cell);
   }
   for (int k = 0; k < 9; ++k) NumButtons[static_cast<size_t>(k)]->onClick.AddListener([this, k] { OnNumClick(k + 1); });
-}
-
-void SudokuController::OnEnable() {
-  StopAllRoutines();
-  if (inert_) return;
-  StartRoutine(Restart());
 }
 
 Routine SudokuController::Restart() {
@@ -59,7 +51,7 @@ Routine SudokuController::Restart() {
 }
 
 void SudokuController::Arrange(const SudokuBoard& board) {
-  if (inert_) return;
+  if (inert()) return;
   StopAllRoutines();
   BeginRound();
   time = 0;
@@ -97,7 +89,7 @@ void SudokuController::MarkLines(int id, bool mark) {
 }
 
 void SudokuController::OnFieldClick(int cell) {
-  if (inert_ || !SudokuRules::Inside(cell) || board_.given[static_cast<size_t>(cell)]) return;
+  if (inert() || !SudokuRules::Inside(cell) || board_.given[static_cast<size_t>(cell)]) return;
   if (selected_ >= 0) {
     MarkLines(selected_, false);
     buttons[static_cast<size_t>(selected_)]->UnMark();
@@ -111,7 +103,7 @@ void SudokuController::OnFieldClick(int cell) {
 }
 
 void SudokuController::OnNumClick(int num) {
-  if (inert_ || selected_ < 0) return;
+  if (inert() || selected_ < 0) return;
   // The buttons keep what they offered at selection until the next one.
   const std::optional<SudokuBoard> next = SudokuRules::Enter(board_, selected_, num, enabled_);
   if (!next) return;
@@ -155,7 +147,7 @@ void SudokuController::MoveSelection(int dRow, int dCol) {
 }
 
 void SudokuController::Update() {
-  if (inert_) return;
+  if (inert()) return;
   if (Input::GetKeyDown(KeyCode::LeftArrow)) MoveSelection(0, -1);
   if (Input::GetKeyDown(KeyCode::RightArrow)) MoveSelection(0, 1);
   if (Input::GetKeyDown(KeyCode::UpArrow)) MoveSelection(-1, 0);

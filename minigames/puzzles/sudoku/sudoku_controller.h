@@ -40,7 +40,6 @@ class SudokuController : public PuzzleGameController {
   std::vector<SudokuButton*> buttons;  // the cells by number
 
   const SudokuBoard& board() const { return board_; }
-  bool inert() const { return inert_; }
   int selected() const { return selected_; }
   // What the number buttons offer now.
   const SudokuDigits& enabled() const { return enabled_; }
@@ -52,7 +51,6 @@ class SudokuController : public PuzzleGameController {
   void Arrange(const SudokuBoard& board);
 
   void Awake() override;
-  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnGUI() override;
@@ -61,7 +59,7 @@ class SudokuController : public PuzzleGameController {
   int Reward(int level) override;
 
  private:
-  Routine Restart();
+  Routine Restart() override;
   Routine TestEnd();
   void Show();
   void ShowButtons();
@@ -70,7 +68,6 @@ class SudokuController : public PuzzleGameController {
   SudokuBoard board_;
   SudokuDigits enabled_{};
   int selected_ = -1;
-  bool inert_ = false;
 };
 
 }  // namespace pouty

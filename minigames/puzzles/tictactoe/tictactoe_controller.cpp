@@ -37,8 +37,7 @@ void TicTacToeController::Awake() {
   if (!TotalScore) missing += " TotalScore";
   if (!GameFlowchart) missing += " GameFlowchart";
   if (!missing.empty()) {
-    inert_ = true;
-    Log::Error(Cat(name(), ": missing", missing, "; the board stays inert"));
+    Refuse(Cat("missing", missing));
   }
   ReadTallies();
 }
@@ -55,13 +54,8 @@ void TicTacToeController::Count(std::unique_ptr<SavedInt>& tally, const char* ke
   if (SocialController::i) SocialController::i->SendScore(key, tally->Value());
 }
 
-void TicTacToeController::OnEnable() {
-  StopAllRoutines();
-  if (inert_) return;
-  Restart();
-}
-
-void TicTacToeController::Restart() {
+// A round needs no waiting to begin: the routine runs through at once.
+Routine TicTacToeController::Restart() {
   BeginRound();
   time = 0;
   ReadTallies();
@@ -72,6 +66,7 @@ void TicTacToeController::Restart() {
   currentPlayer = PuzzleRandom::Range(0, 2) == 0 ? Player::Human : Player::AI;
   gameStarted = true;
   Log::Info(Cat(name(), ": a new round, ", currentPlayer == Player::AI ? "Nika" : "the player", " starts"));
+  co_return;
 }
 
 void TicTacToeController::Arrange(const TicTacToeBoard& board, Player first) {
@@ -96,7 +91,7 @@ void TicTacToeController::ShowCell(int cell) {
 void TicTacToeController::OnHumanTurn(int field) { SetTurn(Player::Human, field, {}); }
 
 void TicTacToeController::SetTurn(Player player, int field, const std::string& phrase) {
-  if (inert_ || player != currentPlayer) return;
+  if (inert() || player != currentPlayer) return;
   const std::optional<TicTacToeBoard> next = TicTacToeRules::Place(board_, player, field);
   if (!next) return;
   board_ = *next;
@@ -134,7 +129,7 @@ Routine TicTacToeController::Turn(int cell, std::string phrase) {
 }
 
 void TicTacToeController::FixedUpdate() {
-  if (inert_) return;
+  if (inert()) return;
   time += Time::fixedDeltaTime();
   if (currentPlayer != Player::AI) return;
   const auto move = TicTacToeRules::ChooseAIMove(board_, &PuzzleRandom::Range);
@@ -142,7 +137,7 @@ void TicTacToeController::FixedUpdate() {
 }
 
 void TicTacToeController::Update() {
-  if (inert_ || currentPlayer != Player::Human) return;
+  if (inert() || currentPlayer != Player::Human) return;
   static constexpr KeyCode kDigits[9] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
                                          KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6,
                                          KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9};

@@ -50,7 +50,6 @@ class TicTacToeController : public PuzzleGameController {
   Player lastPlayer = Player::None;
 
   const TicTacToeBoard& board() const { return board_; }
-  bool inert() const { return inert_; }
   int playerWins() const { return playerScore_ ? playerScore_->Value() : 0; }
   int tsundereWins() const { return tsundereScore_ ? tsundereScore_->Value() : 0; }
   int totalRounds() const { return totalScore_ ? totalScore_->Value() : 0; }
@@ -64,7 +63,6 @@ class TicTacToeController : public PuzzleGameController {
   void Arrange(const TicTacToeBoard& board, Player first);
 
   void Awake() override;
-  void OnEnable() override;
   void FixedUpdate() override;
   void Update() override;
   void OnGUI() override;
@@ -77,7 +75,7 @@ class TicTacToeController : public PuzzleGameController {
   void OnClosed() override;
 
  private:
-  void Restart();
+  Routine Restart() override;
   void ReadTallies();
   void ShowCell(int cell);
   Routine Turn(int cell, std::string phrase);
@@ -85,7 +83,6 @@ class TicTacToeController : public PuzzleGameController {
 
   TicTacToeBoard board_ = TicTacToeRules::Empty();
   std::unique_ptr<SavedInt> playerScore_, tsundereScore_, totalScore_;
-  bool inert_ = false;
 };
 
 }  // namespace pouty

@@ -17,9 +17,7 @@ GameObject* Frame(GameObject* parent, const char* name) {
   GameObject* screen = parent->CreateChild(name, false);
   RectOf(screen)->Place({0.5f, 0.5f}, {0, -60}, {1060, 1560});
   screen->AddComponent<Image>()->color = Color::Clear();
-  auto* layout = screen->AddComponent<OrientationLayout>();
-  layout->landscapePosition = {760, -60};
-  layout->portraitPosition = {0, -60};
+  AddGameScreenLayout(screen);
   return screen;
 }
 

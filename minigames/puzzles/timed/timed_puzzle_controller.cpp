@@ -8,17 +8,6 @@
 
 namespace pouty {
 
-void TimedPuzzleController::Refuse(const std::string& why) {
-  Log::Error(Cat(name(), ": ", why, "; the screen stays inert"));
-  inert_ = true;
-}
-
-void TimedPuzzleController::OnEnable() {
-  if (inert_) return;
-  StopAllRoutines();
-  StartRoutine(Restart());
-}
-
 void TimedPuzzleController::BeginTimedRound() {
   BeginRound();
   finishing_ = false;

@@ -6,8 +6,8 @@
 // one step) is ignored. Esc is the give-up control.
 //
 // A screen whose board is unusable (no cards, too few buttons) is refused
-// when it is created: Refuse logs why, by the screen's name, and the screen
-// stays inert: opening it starts no round.
+// when it is created (PuzzleGameController::Refuse): opening it starts no
+// round.
 #pragma once
 
 #include <string>
@@ -25,13 +25,8 @@ class TimedPuzzleController : public PuzzleGameController {
 
   AudioSource* Sounds = nullptr;
 
-  bool inert() const { return inert_; }
-  // Every opening starts a round (unless the screen is inert).
-  void OnEnable() override;
 
  protected:
-  virtual Routine Restart() = 0;
-  void Refuse(const std::string& why);
   // At every restart, with BeginRound.
   void BeginTimedRound();
   // The end test found `outcome`: the round ends after END_WAIT.
@@ -45,7 +40,6 @@ class TimedPuzzleController : public PuzzleGameController {
  private:
   Routine EndAfterWait();
   bool finishing_ = false;
-  bool inert_ = false;
 };
 
 }  // namespace pouty

@@ -2,7 +2,9 @@
 // pixel size asked for, and its heavier face for sizes with
 // Renderer::kHeavy (another file, or the same one emboldened). Each line becomes a texture, drawn white once (the
 // colour is applied per draw) and cached by size and text; lines not drawn
-// for a while are freed, so changing counters do not pile up.
+// for a while are freed, so changing counters do not pile up. Characters
+// the face lacks (symbols) are measured and drawn in a face that has them
+// (fontconfig's answer, asked once per character), not as empty boxes.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pouty {
 
@@ -40,11 +43,23 @@ class SdlTextCache {
 
  private:
   TTF_Font* Font(int pixelSize);
+  // A stretch of a line in one face.
+  struct Run {
+    TTF_Font* font;
+    std::string text;
+  };
+  // The line cut where a character needs another face than Font(pixelSize).
+  std::vector<Run> Runs(std::string_view utf8, int pixelSize);
+  // A face that has `c` (null: none), asked of fontconfig once.
+  TTF_Font* Covering(char32_t c, int pixelSize);
+  static SDL_Surface* Render(const std::vector<Run>& runs);
 
   SDL_Renderer* r_;
   std::string fontPath_;
   std::string heavyFontPath_;
   std::map<int, TTF_Font*> fonts_;
+  std::map<char32_t, std::string> coveringPath_;              // empty: no face has it
+  std::map<std::pair<std::string, int>, TTF_Font*> covering_;  // by path and size
   std::map<std::pair<int, std::string>, Line> lines_;
   bool fontFailed_ = false;
 };

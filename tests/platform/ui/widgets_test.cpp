@@ -316,11 +316,11 @@ TEST_F(UiFixture, ASlicedImageKeepsItsCornersAndStretchesTheRest) {
 TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
   struct Case {
     const char* name;
-    std::function<void(GameObject*)> build;
+    std::function<void(GameObject*, GameObject*)> build;  // the screen, and a banner's tree
     std::vector<std::string> found;
   } cases[] = {
       {"a tidy screen",
-       [&](GameObject* root) {
+       [&](GameObject* root, GameObject*) {
          GameObject* b = Box("Ok", {0, 0}, {400, 120}, root);
          b->AddComponent<Button>();
          GameObject* l = engine.scene().Create("Label", b);
@@ -329,7 +329,7 @@ TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
        },
        {}},
       {"text wider than its button",
-       [&](GameObject* root) {
+       [&](GameObject* root, GameObject*) {
          GameObject* l = engine.scene().Create("Label", Box("Ok", {0, 0}, {200, 60}, root));
          RectOf(l)->Stretch();
          auto* t = l->AddComponent<Text>();
@@ -338,15 +338,21 @@ TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
        },
        {"Canvas/Root/Ok/Label: \"Не согласен(на)\" runs out of its box"}},
       {"two buttons on each other",
-       [&](GameObject* root) {
+       [&](GameObject* root, GameObject*) {
          Box("A", {0, 0}, {300, 120}, root)->AddComponent<Button>();
          Box("B", {100, 50}, {300, 120}, root)->AddComponent<Button>();
        },
-       {"Canvas/Root/A and Canvas/Root/B overlap"}},
-      {"a board past the right edge", [&](GameObject* root) { Box("Board", {400, 0}, {600, 600}, root); },
+       {"Canvas/Root/A: covered by Canvas/Root/B", "Canvas/Root/A and Canvas/Root/B overlap"}},
+      {"a button under a panel drawn after it",
+       [&](GameObject* root, GameObject*) {
+         Box("Gear", {400, 800}, {110, 110}, root)->AddComponent<Button>();
+         Box("Stats", {300, 780}, {400, 150}, root);
+       },
+       {"Canvas/Root/Gear: covered by Canvas/Root/Stats"}},
+      {"a board past the right edge", [&](GameObject* root, GameObject*) { Box("Board", {400, 0}, {600, 600}, root); },
        {"Canvas/Root/Board: cut off by the window's edge"}},
       {"scrolled content is the mask's business",
-       [&](GameObject* root) {
+       [&](GameObject* root, GameObject*) {
          GameObject* view = Box("View", {0, 0}, {400, 400}, root);
          view->AddComponent<RectMask2D>();
          GameObject* l = engine.scene().Create("Lines", view);
@@ -354,19 +360,29 @@ TEST_F(UiFixture, TheLayoutCheckFindsSpilledTextOverlapsAndCutOffs) {
          l->AddComponent<Text>()->text = std::string(500, 'x');
        },
        {}},
+      {"a banner of its own tree over a button",
+       [&](GameObject* root, GameObject* banner) {
+         Box("GiveUp", {0, -860}, {460, 130}, root)->AddComponent<Button>();
+         Box("Play", {100, -900}, {300, 120}, banner)->AddComponent<Button>();
+       },
+       {"Canvas/Root/GiveUp: covered by Canvas/Banner/Play", "Canvas/Root/GiveUp and Canvas/Banner/Play overlap"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* root = engine.scene().Create("Root", canvas);
     RectOf(root)->Stretch();
-    c.build(root);
+    GameObject* banner = engine.scene().Create("Banner", canvas);
+    RectOf(banner)->Stretch();
+    c.build(root, banner);
     Frame();
-    auto problems = LayoutCheck::Problems(root, renderer);
+    auto problems = LayoutCheck::Problems({root, banner}, renderer);
     ASSERT_EQ(problems.size(), c.found.size()) << (problems.empty() ? "" : problems[0]);
     for (size_t i = 0; i < problems.size(); ++i)
       EXPECT_EQ(problems[i].rfind(c.found[i], 0), 0u) << problems[i];
-    root->SetActive(false);
-    Engine::Destroy(root);
+    for (GameObject* o : {root, banner}) {
+      o->SetActive(false);
+      Engine::Destroy(o);
+    }
     Frame();
   }
 }
