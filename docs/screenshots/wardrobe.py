@@ -130,7 +130,8 @@ def main():
         pngs.append(render("accessories", mp.dressed("school", ("#FFFFFF", "#1F4E79"), b) + acc))
     sheet(pngs, 6, "contact_all")
     # the one for README: each costume in colour, then the accessories
-    sheet([p for p in pngs if p.endswith("_colour.png") or p.endswith("accessories.png")], 9, "contact")
+    row = [p for p in pngs if p.endswith("_colour.png") or p.endswith("accessories.png")]
+    sheet(row, len(row), "contact")
     print(f"{len(pngs)} pictures and contact.png in {os.path.relpath(OUT, REPO)}")
 
 

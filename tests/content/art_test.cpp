@@ -346,8 +346,17 @@ TEST_F(Wardrobe, CostumeFilesAreRigPiecesAndLayers) {
                                         "Neck",  "Left_shoulder", "Left_arm",  "Left_hand",      "Right_shoulder",
                                         "Right_arm", "Right_hand", "Head"};
   const std::set<std::string> layers = {"main", "trim", "fixed"};
-  // The top hair is hidden only for these, so only they may cover the head.
-  const std::set<std::string> headCovering = {"hoodie", "towel", "winter_hat"};
+  // The character hides her top hair only for the costumes the avatar table
+  // marks as covering the head, so only they may draw on it.
+  std::set<std::string> headCovering;
+  pouty::Diagnostics diag;
+  auto avatar = pouty::ParseDataFile(fs::path(POUTY_SOURCE_DIR) / "content" / "data" / "avatar.yaml", diag);
+  ASSERT_TRUE(avatar && avatar->Get("costumes")) << diag.Format();
+  for (const auto& row : avatar->Get("costumes")->items) {
+    const auto* covers = row.Get("covers_head");
+    if (covers && covers->scalar == "true") headCovering.insert(row.Get("id")->scalar);
+  }
+  EXPECT_FALSE(headCovering.empty());
   auto catalogue = Catalogue();
   const auto costumes = Ids(catalogue, "Costume");
   ASSERT_FALSE(costumes.empty());
@@ -372,7 +381,7 @@ TEST_F(Wardrobe, CostumeFilesAreRigPiecesAndLayers) {
 }
 
 // Tinted layers are multiplied by the player's colour, so anything but a
-// light grey would shift the colour bought; outlines stay ink.
+// neutral light grey would shift the colour bought; outlines stay ink.
 TEST_F(Wardrobe, TintedLayersAreLightGreysAndInk) {
   static const std::regex colour("#([0-9a-fA-F]{2})([0-9a-fA-F]{2})([0-9a-fA-F]{2})\\b");
   int files = 0;
@@ -385,7 +394,7 @@ TEST_F(Wardrobe, TintedLayersAreLightGreysAndInk) {
       const std::string hex = (*it)[0];
       const int r = std::stoi((*it)[1], nullptr, 16), g = std::stoi((*it)[2], nullptr, 16),
                 b = std::stoi((*it)[3], nullptr, 16);
-      const bool grey = r == g && g == b && r >= 0xc0;
+      const bool grey = r == g && g == b && r >= 0xa0;  // fold lines may be a step darker than the shade
       EXPECT_TRUE(grey || hex == "#3b2624") << p.parent_path().filename().string() << "/" << name << ": " << hex;
     }
   }

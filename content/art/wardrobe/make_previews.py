@@ -150,7 +150,10 @@ def dressed(cid, colours, bare, turns=None):
     """One SVG body: `bare` holds the figure under the costume by piece name,
     and "hair_back", "head" (face) and "head_top" (the fringe)."""
     layers = costume_layers(cid, colours)
-    text = bare.get("hair_back", "") + compose(bare, layers, turns) + bare.get("head", "")
+    # the back of a garment (the inside of a hood) is behind her hair
+    back = layers.pop("Back", "")
+    text = bare.get("Back", "") + back + bare.get("hair_back", "") + compose(dict(bare, Back=""), layers, turns)
+    text += bare.get("head", "")
     if cid not in HEAD_COVERING:
         text += bare.get("head_top", "")
     return text + layers.get("Head", "")
