@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "platform/engine/current_instance.h"
@@ -527,6 +528,23 @@ size_t Engine::waitingRoutineCount() const {
     for (auto& w : *l)
       if (auto s = w.root.lock(); s && !s->stopped) ++n;
   return n;
+}
+
+double Engine::NextDueIn() const {
+  const TimeState& t = time_;
+  double due = std::numeric_limits<double>::infinity();
+  auto scaled = [&](double until) {
+    if (t.timeScale > 0) due = std::min(due, (until - t.time) / t.timeScale);
+  };
+  for (const Waiter& w : frameWaiters_) {
+    auto s = w.root.lock();
+    if (!s || s->stopped) continue;
+    if (w.kind == WaitKind::Seconds) scaled(w.until);
+    else if (w.kind == WaitKind::SecondsRealtime) due = std::min(due, w.until - t.unscaledTime);
+  }
+  for (const Invocation& inv : invocations_)
+    if (inv.target) scaled(inv.due);
+  return std::max(0.0, due);
 }
 
 void Engine::RunInvocations() {

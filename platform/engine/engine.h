@@ -139,6 +139,13 @@ class Engine {
 
   // Pending timed work, for tests and benchmarks.
   size_t waitingRoutineCount() const;
+  // Real seconds from the start of the last frame until the earliest
+  // routine waiting for seconds (scaled or real) or delayed call is due;
+  // 0 when one is due already, infinity when none is timed (or scaled time
+  // stands still). Waits for a frame, a fixed step or a condition are not
+  // timed: they run whenever the next frame does. A window that sleeps
+  // between frames sleeps no longer than this.
+  double NextDueIn() const;
 
  private:
   friend class GameObject;
