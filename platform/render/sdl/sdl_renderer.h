@@ -54,8 +54,11 @@ class SdlRenderer : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Creates an SDL renderer for `window` (vsync when asked and offered;
-  // `driver` empty lets SDL choose). nullptr with `error` on failure.
+  // Creates an SDL renderer for `window` (vsync when asked and offered).
+  // `driver` empty: SDL chooses, except on a machine without a GPU, where
+  // SDL's OpenGL renderer would be a software rasteriser behind GL (slower
+  // to start and several times dearer per frame than SDL's own software
+  // renderer drawing straight into the window). nullptr with `error` on failure.
   static SDL_Renderer* CreateFor(SDL_Window* window, bool vsync, const std::string& driver, std::string* error);
 
   void BeginFrame(Color clear) override;
@@ -153,6 +156,7 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
   SDL_Texture* batchTex_ = nullptr;
+  bool copyOneByOne_ = false;  // SDL's software renderer: its textured triangles leave seams
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   long batchesSent_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/sdl/sdl_text_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
@@ -57,10 +58,19 @@ const SdlTextCache::Line& SdlTextCache::Get(const std::string& s, int size, long
 }
 
 float SdlTextCache::Measure(std::string_view s, int size) {
+  if (s.empty()) return 0;
+  std::string key(sizeof size, '\0');
+  std::memcpy(key.data(), &size, sizeof size);
+  key += s;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   TTF_Font* f = Font(size);
-  if (!f || s.empty()) return 0;
+  if (!f) return 0;
   int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  TTF_SizeUTF8(f, key.c_str() + sizeof size, &w, &h);
+  // A typing line or a ticking counter measures a new text every frame;
+  // starting over now and then keeps that from growing without end.
+  if (widths_.size() >= 4096) widths_.clear();
+  widths_.emplace(std::move(key), static_cast<float>(w));
   return static_cast<float>(w);
 }
 

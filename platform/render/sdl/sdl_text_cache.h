@@ -2,7 +2,9 @@
 // pixel size asked for, and its heavier face for sizes with
 // Renderer::kHeavy (another file, or the same one emboldened). Each line becomes a texture, drawn white once (the
 // colour is applied per draw) and cached by size and text; lines not drawn
-// for a while are freed, so changing counters do not pile up.
+// for a while are freed, so changing counters do not pile up. Widths are
+// kept too: layout measures the same lines every frame, and shaping them
+// again each time was most of what an idle frame cost.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace pouty {
@@ -46,6 +49,7 @@ class SdlTextCache {
   std::string heavyFontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, Line> lines_;
+  std::unordered_map<std::string, float> widths_;  // pixel size's bytes + text
   bool fontFailed_ = false;
 };
 
