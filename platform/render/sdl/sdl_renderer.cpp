@@ -59,7 +59,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath, std::string heav
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
   SDL_RendererInfo info;
-  copyOneByOne_ = SDL_GetRendererInfo(r_, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
+  software_ = SDL_GetRendererInfo(r_, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
   // Parts blended into a clear layer leave premultiplied colour (SDL's blend
   // adds alpha as srcA + dstA * (1 - srcA)), so the layer itself is drawn as
   // premultiplied; drawn as straight alpha its soft edges would darken.
@@ -177,7 +177,7 @@ void SdlRenderer::CollectPending(bool wait) {
 }
 
 bool SdlRenderer::EnsureTarget() {
-  if (targetFailed_) return false;
+  if (targetFailed_ || software_) return false;
   if (target_ && targetW_ == w_ && targetH_ == h_) return true;
   if (target_) SDL_DestroyTexture(target_);
   target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
@@ -240,7 +240,7 @@ void SdlRenderer::Flush(bool force) {
   CollectPending(false);
   EnsureTarget();
   RectF area{};
-  bool partial = !force && !invalid_ && target_ &&
+  bool partial = !force && !invalid_ && (target_ || software_) &&
                  DirtyArea(cmds_, last_, [this](const Cmd& c) { return Bounds(c); }, w_, h_, &area);
   if (partial && area.empty()) return;  // the picture on screen is still right
   flushed_ = true;

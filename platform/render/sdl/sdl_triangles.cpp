@@ -96,7 +96,7 @@ void SdlRenderer::ExecTriangles(const Cmd& c) {
 }
 
 void SdlRenderer::Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& g, Color tint) {
-  if (copyOneByOne_) {
+  if (software_) {
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     // It cuts each float edge on its own, so neighbours (the pieces of a
