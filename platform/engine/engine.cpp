@@ -69,6 +69,7 @@ void Engine::Step(double dt) {
   t.deltaTime = static_cast<float>(scaled);
   t.time += scaled;
 
+  std::erase_if(wakes_, [&t](double w) { return w <= t.time + kTimeSlack; });
   ++passDepth_;
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->PollInput();
   RunStartPass();
@@ -544,7 +545,16 @@ double Engine::NextDueIn() const {
   }
   for (const Invocation& inv : invocations_)
     if (inv.target) scaled(inv.due);
+  for (double w : wakes_) scaled(w);
   return std::max(0.0, due);
+}
+
+void Engine::WakeAt(double time) {
+  if (time <= time_.time) return;
+  // Asked again every frame until it comes: one entry is enough.
+  for (double w : wakes_)
+    if (std::fabs(w - time) < 1e-3) return;
+  wakes_.push_back(time);
 }
 
 void Engine::RunInvocations() {

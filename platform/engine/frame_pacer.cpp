@@ -8,9 +8,14 @@ void FramePacer::FrameDone(double frameStart, bool hadInput, bool changedScreen)
   frameStart_ = frameStart;
   if (hadInput) lastInput_ = frameStart;
   changed_ = changedScreen;
+  if (!changedScreen) return;
+  if (frameStart - lastChange_ < busyWindow) busyUntil_ = frameStart + busyWindow;
+  lastChange_ = frameStart;
 }
 
-bool FramePacer::quiet() const { return !changed_ && frameStart_ - lastInput_ >= idleAfter; }
+bool FramePacer::quiet() const {
+  return !changed_ && frameStart_ - lastInput_ >= idleAfter && frameStart_ >= busyUntil_;
+}
 
 double FramePacer::WaitSeconds(double now, double dueIn, bool framesWanted) const {
   const double step = framesWanted || !quiet() ? period : idlePeriod;

@@ -8,12 +8,16 @@
 // delayed call) ends it when due. What runs every frame without a timer (an
 // Update that breathes, a routine polling a condition) is sampled at the
 // idle rate until the screen changes; then the next frame comes at the full
-// rate, and stays there while frames keep changing.
+// rate, and while changes come closer together than `busyWindow` (a mouth
+// talking, text typing, a tween) every frame does, until they stop.
+// Something that moves a pixel now and then (her breath) stays at the idle
+// rate; it can ask for a frame at the moment it will change (Engine::WakeAt).
 //
 // The rule, after each frame:
-//   busy  input arrived within `idleAfter`, the frame changed the screen,
-//         or the caller says frames are wanted (a scenario step acting):
-//         wait for the rest of the full period
+//   busy  input arrived within `idleAfter`; the frame changed the screen;
+//         two changes came within `busyWindow` and the second is less than
+//         `busyWindow` ago; or the caller says frames are wanted (a
+//         scenario step acting): wait for the rest of the full period
 //   quiet the rest of the idle period, or less when timed work is due sooner
 // Times are real seconds on the caller's clock, so tests drive it by hand.
 #pragma once
@@ -25,6 +29,7 @@ class FramePacer {
   double period = 1.0 / 60.0;   // busy frames
   double idlePeriod = 0.05;     // quiet frames
   double idleAfter = 1.0;       // seconds after the last input before frames may slow
+  double busyWindow = 0.1;      // changes this close together keep the full rate
 
   // After each frame that began at `frameStart`: whether input was queued
   // for it and whether it changed what is on screen.
@@ -40,6 +45,7 @@ class FramePacer {
  private:
   double frameStart_ = 0;
   double lastInput_ = -1e300;
+  double lastChange_ = -1e300, busyUntil_ = -1e300;
   bool changed_ = true;
 };
 

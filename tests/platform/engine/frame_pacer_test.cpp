@@ -62,6 +62,8 @@ TEST(NextDueIn, IsTheEarliestTimedWaitOrDelayedCall) {
          t->Invoke("Ping", 0.6f);
        },
        0.4},
+      {"a frame asked for", 0.5f, 0, [](Timers*, GameObject*) { Engine::Current()->WakeAt(0.2); }, 0.4},
+      {"a frame asked for and reached", 1, 0.06, [](Timers*, GameObject*) { Engine::Current()->WakeAt(0.05); }, kNone},
       {"a stopped routine is not waited for", 1, 0,
        [](Timers* t, GameObject* other) {
          t->StartRoutine(t->After(1.0, false));
@@ -176,15 +178,32 @@ TEST(FramePacer, AQuietLoopRunsTimersOnTimeAndWakesForInput) {
   EXPECT_GE(loop.frames - before, 29);
 }
 
-TEST(FramePacer, AnAnimationOnEveryFrameRunsAtTheFullRate) {
-  Loop loop;
-  loop.RunUntil(2.0);
-  // Something that changes the screen on every frame it is stepped: after
-  // the one quiet frame that sees it start, every frame is a full one.
-  loop.changedScreen = [] { return true; };
-  const int before = loop.frames;
-  loop.RunUntil(3.0);
-  EXPECT_GE(loop.frames - before, 59);
+TEST(FramePacer, ChangesCloseTogetherRunAtTheFullRateAndSparseOnesDoNot) {
+  struct Case {
+    const char* name;
+    double every;  // seconds between changes of what is on screen (0: every frame)
+    int minFrames, maxFrames;  // frames stepped in one second of it
+  };
+  const std::vector<Case> cases = {
+      {"every frame (a tween)", 0, 59, 61},
+      {"a mouth talking, 11 shapes a second", 0.09, 55, 61},
+      {"a breath's pixel now and then", 0.3, 20, 30},
+  };
+  for (const Case& c : cases) {
+    Loop loop;
+    loop.RunUntil(2.0);
+    double next = 2.0;
+    loop.changedScreen = [&] {
+      if (c.every == 0) return true;
+      if (loop.now + 1e-9 < next) return false;
+      while (next <= loop.now + 1e-9) next += c.every;
+      return true;
+    };
+    const int before = loop.frames;
+    loop.RunUntil(3.0);
+    EXPECT_GE(loop.frames - before, c.minFrames) << c.name;
+    EXPECT_LE(loop.frames - before, c.maxFrames) << c.name;
+  }
 }
 
 }  // namespace
