@@ -55,6 +55,8 @@
 #include "story/block_on_message.h"
 #include "story/game_commands.h"
 #include "story/set_localization.h"
+#include "wardrobe/avatar_dresser.h"
+#include "wardrobe/clothes_controller.h"
 
 namespace pouty {
 namespace {
@@ -78,7 +80,7 @@ GameObject* FillParent(GameObject* parent, const char* name) {
 }
 
 // The room and Nika, behind every window.
-void BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
+CharacterView* BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
   GameObject* canvas = MakeCanvas(main, "Room", -10);
   GameObject* stage = FillParent(canvas, "Stage");
   auto* room = stage->AddComponent<RoomView>();
@@ -96,6 +98,7 @@ void BuildRoom(GameObject* main, Flowchart* mainFlowchart) {
     if (g && g->Started() && mainFlowchart) return mainFlowchart->GetIntegerVariable("worldHour");
     return LocalHour(Time::UnixTime());
   };
+  return nika;
 }
 
 // The level-up window: the HUD shows it and the GUI flowchart fills its texts.
@@ -183,7 +186,7 @@ void BuildMainScene(Scene& scene) {
     greet->Bind();
   }
   BuildGameState(main);
-  BuildRoom(main, Flowchart::Find(scene, "main"));
+  CharacterView* nika = BuildRoom(main, Flowchart::Find(scene, "main"));
 
   GameObject* ui = MakeCanvas(main, "UI", 0);
   GameObject* games = FillParent(ui, "Games");
@@ -219,6 +222,15 @@ void BuildMainScene(Scene& scene) {
 
   // After the story, so the start-up sequencer finds Main/Story/main.
   MainController* mc = BuildStartup(*main);
+  // She wears the wardrobe: its items get her pieces before the save file is
+  // read into the slots.
+  if (ClothesController* wardrobe = ClothesController::Instance; wardrobe && nika) {
+    auto* dresser = nika->gameObject()->AddComponent<AvatarDresser>();
+    dresser->Wardrobe = wardrobe;
+    dresser->Character = nika;
+    dresser->Room = nika->Room;
+    dresser->Bind();
+  }
   if (mc && mc->LoadingScreen) {
     LoadingScreenView* loading = BuildLoadingScreenView(mc->LoadingScreen);
     TsundereTimer* timer = mc->Timer;

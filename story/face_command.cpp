@@ -9,7 +9,7 @@ void FaceCommand::Configure(CommandArgs& args) {
     std::string name = args.Text("mood");
     CharacterView::Mood m;
     if (CharacterView::ParseMood(name, &m)) mood_ = m;
-    else args.Error(args.where(), Cat("unknown mood '", name, "' (neutral, smile, pout, angry)"));
+    else args.Error(args.where(), Cat("unknown mood '", name, "' (neutral, smile, pout, angry, surprised)"));
   }
   if (args.Has("shy")) shy_ = args.BooleanLiteral("shy");
   args.Finish();

@@ -16,9 +16,12 @@
 #include "story/save_game_variable.h"
 #include "story/service_ids_check.h"
 #include "story/set_camera_size.h"
+#include "story/set_image.h"
 #include "story/set_line_text.h"
 #include "story/set_localization.h"
 #include "story/set_menu_page_size.h"
+#include "story/set_resource_image.h"
+#include "story/set_sprite.h"
 #include "story/social_commands.h"
 #include "story/today.h"
 
@@ -77,6 +80,13 @@ void RegisterGameStoryCommands() {
        "Sets an integer variable to the device's local date as days since 1970-01-01 (the story's own clock "
        "for days away and daily streaks).",
        kVariableCommandColor, {}});
+  Flowchart::RegisterCommand<SetResourceImage>(
+      {"SetResourceImage", "Sprite", "Set Resource Image",
+       "Gives a resource image a new picture path under content/art; images of one path share its picture", {},
+       {}});
+  Flowchart::RegisterCommand<SetImage>({"SetImage", "Sprite", "Set Image", "Shows a picture in a UI image", {}, {}});
+  Flowchart::RegisterCommand<SetSprite>(
+      {"SetSprite", "Sprite", "Set Sprite", "Shows a picture on a scene sprite", {}, {}});
 }
 
 }  // namespace pouty

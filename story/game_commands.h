@@ -19,6 +19,9 @@
 //   Log                {text: "..."}               a line with substituted variables to the log
 //   PlaySound          {clip: path, volume: float or $var, source: object path}
 //   Today              {variable: $day}            the device's local date, days since 1970-01-01
+//   SetResourceImage   {rUiImage: object path, SpritePath: shop/x.svg}  a resource image's path
+//   SetImage           {uiImage: object path, newSprite: ui/x.svg}     a picture into a UI image
+//   SetSprite          {sprite: object path, newSprite: room/x.svg}    a picture onto a scene sprite
 // Every command the game adds to the story runtime is registered here (once;
 // later calls do nothing), so a new one is a file pair in this folder and a
 // line in RegisterGameStoryCommands.

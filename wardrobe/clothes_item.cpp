@@ -1,7 +1,10 @@
 #include "wardrobe/clothes_item.h"
 
+#include <tuple>
+
 #include "platform/engine/game_object.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/tint_group.h"
 
 namespace pouty {
 
@@ -23,8 +26,9 @@ void ClothesItem::Hide() {
 void ClothesItem::SetColor(Color colour, const std::string& tag) {
   for (GameObject* piece : objects) {
     if (!piece) continue;
-    for (SpriteRenderer* sprite : piece->GetComponentsInChildren<SpriteRenderer>())
-      if (sprite->gameObject()->tag == tag) sprite->color = colour;
+    TintTagged(*piece, tag, colour);
+    for (ParticleSystem* emitter : piece->GetComponentsInChildren<ParticleSystem>())
+      if (emitter->gameObject()->tag == tag) std::tie(emitter->colorMin, emitter->colorMax) = StartColorRange(colour);
     piece->SetActive(true);
   }
 }

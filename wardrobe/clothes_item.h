@@ -29,8 +29,9 @@ class ClothesItem {
   bool IsShowed() const { return Visible; }
   void Show();
   void Hide();
-  // Every active sprite in a piece or below it whose object carries `tag`
-  // takes the colour; each non-empty piece is then set active.
+  // Every active sprite or widget picture in a piece or below it whose
+  // object carries `tag` takes the colour, every such particle emitter its
+  // start colours (StartColorRange); each non-empty piece is then set active.
   void SetColor(Color colour, const std::string& tag);
 
   // Particle start colours spread 0.1 grey around the tint, alpha by a whole

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/strings.h"
+#include "platform/render/resources_util.h"
 #include "wardrobe/clothes_controller.h"
 #include "wardrobe/clothes_type.h"
 
@@ -20,14 +21,8 @@ void CheckId(const std::string& id, const SourceLocation& where, std::string_vie
                           ClothesType::kMaxIdLength, " characters without \"|\""));
 }
 
-bool InsideArt(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find(':') != std::string_view::npos)
-    return false;
-  for (const auto& part : std::filesystem::path(path))
-    if (part == "..") return false;
-  return true;
-}
+// Shop pictures load through ResourcesUtil, so they follow its path rule.
+bool InsideArt(std::string_view path) { return ResourcesUtil::IsResourcePath(path); }
 
 std::vector<std::string> TextList(const DataNode* node, std::string_view what, Diagnostics& diag) {
   std::vector<std::string> out;

@@ -30,6 +30,16 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
+GameObject* Scene::FindByName(std::string_view objectName) const {
+  for (auto& r : roots_)
+    if (r->name == objectName && !r->destroyed_) return r.get();
+  for (auto& r : roots_) {
+    if (r->destroyed_) continue;
+    if (GameObject* g = r->FindDeep(objectName)) return g;
+  }
+  return nullptr;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   std::vector<GameObject*> stack;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());

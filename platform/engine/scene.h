@@ -29,6 +29,9 @@ class Scene {
   // "Main/HUD/Shop" from the scene root. nullptr if absent.
   GameObject* Find(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
+  // The first object of that name anywhere (roots first, then depth-first),
+  // inactive ones included, as the editor's find by name does.
+  GameObject* FindByName(std::string_view objectName) const;
   std::vector<GameObject*> roots() const;
 
   template <typename T>

@@ -4,7 +4,8 @@
 // `lifetime`, starts with a random speed in `speed` in a direction within
 // `spread` degrees around `direction`, a random size in `size` (world
 // units) and a colour between `colorMin` and `colorMax` (one random blend
-// for all channels), falls by `gravity` and fades out over its last
+// for all channels, drawn from the engine's seeded Random; channels may lie
+// outside 0..1, as a wardrobe tint's range does, and drawing clamps them), falls by `gravity` and fades out over its last
 // `fadeOut` part of its life. Particles live in world space: moving the
 // emitter leaves them where they were born.
 //

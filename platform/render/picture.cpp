@@ -249,6 +249,13 @@ void Picture::UnloadUnused() {
   std::erase_if(Cache(), [](const auto& kv) { return kv.second.use_count() == 1; });
 }
 
+bool Picture::Unload(const std::string& path) {
+  auto it = Cache().find(path);
+  if (it == Cache().end() || it->second.use_count() != 1) return false;
+  Cache().erase(it);
+  return true;
+}
+
 size_t Picture::cachedCount() { return Cache().size(); }
 
 }  // namespace pouty

@@ -55,6 +55,8 @@ class Picture : public std::enable_shared_from_this<Picture> {
   static void SetDecodeCheck(DecodeCheck check);
   // Drops cached pictures nobody else holds (the engine's resource unload).
   static void UnloadUnused();
+  // The same for the picture of one content path; true when it went.
+  static bool Unload(const std::string& path);
   static size_t cachedCount();
 
   const std::string& name() const { return name_; }

@@ -8,12 +8,16 @@
 // is the window loop's job, after the engine's frame.
 //
 // `SetDrawing(false)` (a hidden or minimised window) skips drawing entirely.
+//
+// It also owns the table of pictures held by resource path (ResourcesUtil),
+// which therefore lasts as long as the game's drawing does.
 #pragma once
 
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/math.h"
+#include "platform/render/sprite_resource.h"
 
 namespace pouty {
 
@@ -28,6 +32,8 @@ class RenderSystem : public EngineSystem {
   RenderSystem();
   ~RenderSystem() override;
 
+  SpriteTable& sprites() { return sprites_; }
+
   Vector2 sortAxis{0, 0};
   struct Item;
 
@@ -35,6 +41,7 @@ class RenderSystem : public EngineSystem {
   std::vector<Item> items_;  // kept between frames so drawing allocates nothing
   bool drawing_ = true;
   long frames_ = 0;
+  SpriteTable sprites_;
 };
 
 }  // namespace pouty

@@ -25,9 +25,24 @@ RectF SpriteRenderer::ScreenRect(const Camera& camera) const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
+Material& SpriteRenderer::material() {
+  if (!own_ || sharedMaterial != own_) {
+    own_ = std::make_shared<Material>(sharedMaterial ? *sharedMaterial : Material{});
+    sharedMaterial = own_;
+  }
+  return *own_;
+}
+
+Color SpriteRenderer::drawColor() const {
+  if (!sharedMaterial) return color;
+  const Color m = sharedMaterial->color;
+  return {color.r * m.r, color.g * m.g, color.b * m.b, color.a * m.a};
+}
+
 void SpriteRenderer::Draw(Renderer& r, const Camera& camera) const {
   RectF dst = ScreenRect(camera);
-  if (dst.empty() || color.a <= 0) return;
+  const Color tint = drawColor();
+  if (dst.empty() || tint.a <= 0) return;
   // Off screen: a rotated sprite reaches at most half its diagonal further.
   float reach = transform().rotation() == 0 ? 0.f : 0.5f * std::max(dst.w, dst.h);
   if (dst.xMax() + reach < 0 || dst.yMax() + reach < 0 || dst.x - reach > static_cast<float>(r.outputWidth()) ||
@@ -40,9 +55,9 @@ void SpriteRenderer::Draw(Renderer& r, const Camera& camera) const {
     o.flipY = flipY != (s.y < 0);
     o.rotation = transform().rotation();
     o.source = source;
-    r.DrawPicture(*sprite, dst, color, o);
+    r.DrawPicture(*sprite, dst, tint, o);
   } else {
-    r.FillRect(dst, color);
+    r.FillRect(dst, tint);
   }
 }
 

@@ -7,7 +7,10 @@
 // wholly off screen are not sent to the renderer.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/math.h"
+#include "platform/render/material.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_types.h"
 #include "platform/render/world_drawable.h"
@@ -27,11 +30,23 @@ class SpriteRenderer : public WorldDrawable {
   // atlas sheet (see PictureAtlas). Sprites of one sheet share its texture.
   RectF source{0, 0, 1, 1};
 
+  // Shared with other sprites, or none (white). The drawn colour is
+  // color times the material's.
+  std::shared_ptr<Material> sharedMaterial;
+  // Its own material: the first call replaces the shared one by a copy that
+  // only this sprite holds (a later write to the old shared one no longer
+  // reaches it).
+  Material& material();
+  Color drawColor() const;
+
   // World size before the object's scale.
   Vector2 baseSize() const;
   // The screen rectangle it covers through `camera` (rotation ignored).
   RectF ScreenRect(const Camera& camera) const;
   void Draw(Renderer& r, const Camera& camera) const override;
+
+ private:
+  std::shared_ptr<Material> own_;
 };
 
 }  // namespace pouty

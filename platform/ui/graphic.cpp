@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/tint_group.h"
 
 namespace pouty {
 
@@ -11,7 +12,8 @@ RectTransform* Graphic::rectTransform() {
 }
 
 Color Graphic::drawColor() const {
-  return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
+  const Color g = GroupTint(gameObject());
+  return {color.r * tint_.r * g.r, color.g * tint_.g * g.g, color.b * tint_.b * g.b, color.a * tint_.a * g.a};
 }
 
 bool Graphic::HitTest(Vector2 p) { return rectTransform()->ScreenRect().Contains(p); }

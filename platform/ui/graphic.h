@@ -19,7 +19,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   RectTransform* rectTransform();
-  // color times the state tint.
+  // color times the state tint and the TintGroups above it.
   Color drawColor() const;
   void SetTint(Color tint) { tint_ = tint; }
   Color tint() const { return tint_; }

@@ -84,7 +84,18 @@ void Image::Draw(Renderer& r) {
       dst = {dst.x, fillOrigin == 0 ? dst.y : dst.yMax() - h, dst.w, h};
     }
   }
-  o.rotation = transform().rotation();
+  // A turned widget turns about its pivot: move the rectangle so its centre
+  // goes round the pivot, then turn the picture about that centre.
+  const RectTransform::Frame frame = rectTransform()->ComputeFrame();
+  o.rotation = frame.rotation;
+  if (o.rotation != 0) {
+    const Vector2 c = dst.center();
+    const Vector2 turned = rectTransform()->LocalToScreen(
+        {(c.x - frame.origin.x) / (frame.scale.x != 0 ? frame.scale.x : 1),
+         (c.y - frame.origin.y) / (frame.scale.y != 0 ? frame.scale.y : 1)});
+    dst.x += turned.x - c.x;
+    dst.y += turned.y - c.y;
+  }
   if (sprite) {
     r.DrawPicture(*sprite, dst, c, o);
   } else {

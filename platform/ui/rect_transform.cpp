@@ -4,7 +4,19 @@
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 namespace pouty {
+namespace {
+
+Vector2 Rotate(Vector2 v, float degrees) {
+  if (degrees == 0) return v;
+  const float a = degrees * 3.14159265358979f / 180.f;
+  const float c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
 
 RectTransform* RectOf(GameObject* o) {
   if (!o) return nullptr;
@@ -38,8 +50,10 @@ RectTransform::Frame RectTransform::ComputeFrame() {
   Vector3 lp = transform().localPosition;
   Vector3 ls = transform().localScale;
   Frame f;
-  f.origin = {pf.origin.x + pf.scale.x * lp.x, pf.origin.y + pf.scale.y * lp.y};
+  const Vector2 offset = Rotate({pf.scale.x * lp.x, pf.scale.y * lp.y}, pf.rotation);
+  f.origin = {pf.origin.x + offset.x, pf.origin.y + offset.y};
   f.scale = {pf.scale.x * ls.x, pf.scale.y * ls.y};
+  f.rotation = pf.rotation + transform().localRotation;
   float w = sizeDelta.x + (anchorMax.x - anchorMin.x) * pf.local.w;
   float h = sizeDelta.y + (anchorMax.y - anchorMin.y) * pf.local.h;
   f.local = {-pivot.x * w, -pivot.y * h, w, h};
@@ -138,9 +152,16 @@ RectF RectTransform::ScreenRect() {
 
 Vector2 RectTransform::ScreenScale() { return ComputeFrame().scale; }
 
+Vector2 RectTransform::LocalToScreen(Vector2 local) {
+  Frame f = ComputeFrame();
+  const Vector2 d = Rotate({local.x * f.scale.x, local.y * f.scale.y}, f.rotation);
+  return {f.origin.x + d.x, f.origin.y + d.y};
+}
+
 Vector2 RectTransform::ScreenToLocal(Vector2 s) {
   Frame f = ComputeFrame();
-  return {(s.x - f.origin.x) / (f.scale.x != 0 ? f.scale.x : 1), (s.y - f.origin.y) / (f.scale.y != 0 ? f.scale.y : 1)};
+  const Vector2 d = Rotate({s.x - f.origin.x, s.y - f.origin.y}, -f.rotation);
+  return {d.x / (f.scale.x != 0 ? f.scale.x : 1), d.y / (f.scale.y != 0 ? f.scale.y : 1)};
 }
 
 }  // namespace pouty

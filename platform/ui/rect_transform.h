@@ -46,17 +46,28 @@ class RectTransform : public Component {
   RectF ScreenRect();
   // Screen pixels per own unit (canvas scale times the scales on the way).
   Vector2 ScreenScale();
+  // Degrees counter-clockwise this widget is turned on screen (its own
+  // rotation and every parent widget's).
+  float ScreenRotation() { return ComputeFrame().rotation; }
+  // Where a point of the own rectangle (own units relative to the pivot)
+  // lands on screen, rotations included.
+  Vector2 LocalToScreen(Vector2 local);
   // Converts a screen point into own units relative to the pivot.
   Vector2 ScreenToLocal(Vector2 screen);
 
   // The parent widget, or nullptr at a canvas (or outside any).
   RectTransform* parentRect() const;
 
-  // Screen frame: where the pivot is and how big a unit is.
+  // Screen frame: where the pivot is and how big a unit is. Rotations nest:
+  // a widget turns about its pivot, carrying its children with it (an arm
+  // turns at the shoulder, the forearm with it, then at the elbow), so
+  // `rotation` is the sum of the local rotations on the way up and a child's
+  // position is turned by its parent's. Scale stays along the screen axes.
   struct Frame {
     Vector2 origin;  // screen position of the pivot
     Vector2 scale;   // pixels per unit
-    RectF local;     // own rectangle relative to the pivot
+    RectF local;     // own rectangle relative to the pivot, before rotation
+    float rotation = 0;  // degrees counter-clockwise about the pivot
   };
   Frame ComputeFrame();
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "scenes/avatar_data.h"
 
 namespace fs = std::filesystem;
 
@@ -148,16 +149,75 @@ class ArtSet : public testing::Test {
 TEST_F(ArtSet, PuppetPartsShareOneCanvas) {
   Surface preview = Decode(ArtDir() / "nika" / "nika_preview.svg");
   ASSERT_TRUE(preview) << IMG_GetError();
-  for (const char* part : {"hair_back", "legs", "body", "arm_left", "arm_right", "head", "eyes_open",
-                           "eyes_closed", "brows_neutral", "brows_angry", "mouth_closed", "mouth_half",
-                           "mouth_open", "mouth_pout", "mouth_smile", "blush", "hair_front", "arm_left_hip",
-                           "arm_right_wave", "arms_crossed"})
+  for (const char* part : {"head", "eyes_open", "eyes_iris.main", "eyes_pupils", "eyes_closed", "brows_neutral",
+                           "brows_angry", "mouth_closed", "mouth_half", "mouth_open", "mouth_pout", "mouth_smile",
+                           "mouth_surprised", "blush"})
     EXPECT_TRUE(fs::exists(ArtDir() / "nika" / (std::string(part) + ".svg"))) << part << " is missing";
-  for (const auto& p : SvgFiles(ArtDir() / "nika")) {
+  auto files = SvgFiles(ArtDir() / "nika");
+  for (const auto& p : SvgFiles(ArtDir() / "wardrobe")) files.push_back(p);
+  for (const auto& p : files) {
+    if (p.parent_path().filename() == "background") continue;  // room-sized
     Surface s = Decode(p);
     ASSERT_TRUE(s) << p;
     EXPECT_EQ(s->w, preview->w) << p;
     EXPECT_EQ(s->h, preview->h) << p;
+  }
+}
+
+// The rig puts every piece on its joint; a piece the table forgets is never
+// drawn, and one drawn away from its joint tears at the elbow when it turns.
+TEST_F(ArtSet, TheRigListsTheTwelvePiecesOnJointsTheirPicturesReach) {
+  pouty::Diagnostics diag;
+  pouty::AvatarRig rig = pouty::LoadAvatarRig(ArtDir() / "nika" / "rig.yaml", diag);
+  ASSERT_TRUE(diag.ok()) << diag.Format();
+  ASSERT_EQ(rig.pieces.size(), 12u);
+  for (const char* pose : {"neutral", "hip", "wave", "crossed"}) EXPECT_TRUE(rig.poses.count(pose)) << pose;
+  for (const pouty::RigPiece& piece : rig.pieces) {
+    const fs::path file = ArtDir() / "nika" / "body" / (piece.name + ".svg");
+    if (piece.name == "Back") {
+      EXPECT_FALSE(fs::exists(file)) << "the bare body has nothing behind it";
+      continue;
+    }
+    Surface s = Decode(file);
+    ASSERT_TRUE(s) << file;
+    if (piece.parent.empty()) continue;
+    // A child piece covers its joint: the picture is opaque at the pivot.
+    const int x = static_cast<int>(piece.pivot.x * s->w / 900), y = static_cast<int>(piece.pivot.y * s->h / 1800);
+    const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    EXPECT_EQ(px[3], 255) << piece.name << " does not reach its joint (" << piece.pivot.x << ", " << piece.pivot.y
+                          << ")";
+  }
+}
+
+// The mistakes a rig table can hold, each reported (and the table refused).
+TEST_F(ArtSet, RigMistakesAreReportedWithTheirLine) {
+  const std::string pieces =
+      "  - {name: Back}\n  - {name: Left_leg}\n  - {name: Right_leg}\n  - {name: Body}\n  - {name: Breast}\n"
+      "  - {name: Neck}\n  - {name: Right_shoulder}\n  - {name: Right_arm, parent: Right_shoulder}\n"
+      "  - {name: Right_hand, parent: Right_arm}\n  - {name: Left_shoulder}\n"
+      "  - {name: Left_arm, parent: Left_shoulder}\n";
+  struct Case {
+    const char* what;
+    std::string yaml;
+    const char* message;
+  } cases[] = {
+      {"a piece missing", "pieces:\n" + pieces + "poses: {}\n", "\"Left_hand\" is missing"},
+      {"a child before its parent",
+       "pieces:\n  - {name: Left_hand, parent: Left_arm}\n" + pieces + "poses: {}\n", "must be listed before"},
+      {"a piece off the list", "pieces:\n" + pieces + "  - {name: Left_hand}\n  - {name: Tail}\nposes: {}\n",
+       "not one of the twelve"},
+      {"a joint off the canvas",
+       "pieces:\n" + pieces + "  - {name: Left_hand, parent: Left_arm, pivot: [322, 1900]}\nposes: {}\n",
+       "off the 900 x 1800 canvas"},
+      {"a pose turning nothing", "pieces:\n" + pieces + "  - {name: Left_hand}\nposes: {wave: {Tail: 10}}\n",
+       "does not list"},
+  };
+  for (const Case& c : cases) {
+    pouty::Diagnostics diag;
+    pouty::AvatarRig rig = pouty::ParseAvatarRig(c.yaml, "rig.yaml", diag);
+    EXPECT_TRUE(rig.empty()) << c.what;
+    EXPECT_NE(diag.Format().find(c.message), std::string::npos) << c.what << ": " << diag.Format();
+    EXPECT_NE(diag.Format().find("rig.yaml:"), std::string::npos) << c.what;
   }
 }
 

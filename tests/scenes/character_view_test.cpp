@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "scenes/character_view.h"
+#include "scenes/face_manager.h"
 
 namespace pouty {
 namespace {
@@ -64,46 +65,103 @@ TEST(CharacterViewTest, BreathingMovesHerTopInWholePixelsAndLeavesMostFramesUnch
   Renderer::Install(nullptr);
 }
 
-// A pose is a set of arm pictures; a change fades the old arms out and the
-// new ones in, never leaving her armless or with both sets whole.
-TEST(CharacterViewTest, PosesFadeFromOneSetOfArmsToTheNext) {
+// A pose turns the arm pieces at their joints; each one must put her hands
+// where the pose says (read back through the nested turns, in canvas
+// pixels), and the change must pass through the poses in between.
+TEST(CharacterViewTest, PosesTurnTheArmsAtTheirJointsToPutTheHandsInPlace) {
+  Screen::Set(1080, 1920);
   Engine engine;
   GameObject* canvas = engine.scene().Create("Canvas");
   canvas->AddComponent<Canvas>();
+  canvas->AddComponent<CanvasScaler>();
   CharacterView* view = BuildCharacter(canvas);
+  RectOf(view->gameObject())->Place({0.5f, 0.5f}, {0, 0}, {900, 1800});
   engine.Step(1.0 / 60);
+  for (const char* name : {"Back", "Left_leg", "Right_leg", "Body", "Breast", "Neck", "Left_shoulder", "Left_arm",
+                           "Left_hand", "Right_shoulder", "Right_arm", "Right_hand"})
+    ASSERT_NE(view->Piece(name), nullptr) << name;
+  EXPECT_EQ(view->Piece("Left_arm")->parent(), view->Piece("Left_shoulder"));
+  EXPECT_EQ(view->Piece("Left_hand")->parent(), view->Piece("Left_arm"));
+  EXPECT_EQ(view->Piece("Right_hand")->parent(), view->Piece("Right_arm"));
+
+  // A fingertip, in canvas pixels (y down), through every turn on the way.
+  auto tip = [&](const char* hand, Vector2 restTip) {
+    RectTransform* r = RectOf(view->Piece(hand));
+    const Vector2 pivot{r->pivot.x * 900, (1 - r->pivot.y) * 1800};
+    const Vector2 s = r->LocalToScreen({restTip.x - pivot.x, pivot.y - restTip.y});
+    const RectF nika = RectOf(view->gameObject())->ScreenRect();
+    return Vector2{s.x - nika.x, nika.yMax() - s.y};
+  };
+  const Vector2 leftRest{322, 990}, rightRest{578, 990};
   using Pose = CharacterView::Pose;
   struct Case {
     const char* name;
     Pose pose;
-    std::vector<Image*> arms;  // whole once the change is over; the others gone
+    RectF left, right;  // where each fingertip must end: x, y (down), w, h
   } cases[] = {
-      {"hip", Pose::HandOnHip, {view->ArmLeftHip, view->ArmRight}},
-      {"wave", Pose::Wave, {view->ArmLeft, view->ArmRightWave}},
-      {"crossed", Pose::ArmsCrossed, {view->ArmsCrossed}},
-      {"neutral", Pose::Neutral, {view->ArmLeft, view->ArmRight}},
+      {"hip", Pose::HandOnHip, {300, 760, 150, 200}, {540, 900, 80, 140}},
+      {"wave", Pose::Wave, {280, 900, 80, 140}, {700, 0, 200, 404}},
+      {"crossed", Pose::ArmsCrossed, {450, 450, 200, 350}, {250, 450, 200, 350}},
+      {"neutral", Pose::Neutral, {280, 900, 80, 140}, {540, 900, 80, 140}},
   };
-  const std::vector<Image*> all = {view->ArmLeft, view->ArmRight, view->ArmLeftHip, view->ArmRightWave,
-                                   view->ArmsCrossed};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Pose parsed;
     ASSERT_TRUE(CharacterView::ParsePose(c.name, &parsed));
     EXPECT_EQ(parsed, c.pose);
+    std::vector<float> before;
+    for (int i = 0; i < CharacterView::kPieces; ++i)
+      before.push_back(view->Pieces[static_cast<size_t>(i)]->transform.localRotation);
     view->SetPose(c.pose);
     engine.Step(view->poseFadeSeconds / 2);
-    float shown = 0;
-    for (Image* a : all) shown += view->ArmAlpha(a);
-    EXPECT_GT(shown, 0.5f) << "halfway: the arms are still there";
-    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
-    for (Image* a : all) {
-      const bool wanted = std::find(c.arms.begin(), c.arms.end(), a) != c.arms.end();
-      EXPECT_FLOAT_EQ(view->ArmAlpha(a), wanted ? 1.f : 0.f) << a->gameObject()->name;
-      EXPECT_EQ(a->gameObject()->activeSelf(), wanted) << a->gameObject()->name;
+    for (int i = 0; i < CharacterView::kPieces; ++i) {
+      const float from = before[static_cast<size_t>(i)], to = view->PoseTurn(c.pose, i);
+      const float now = view->Pieces[static_cast<size_t>(i)]->transform.localRotation;
+      if (from != to) {
+        EXPECT_GT(now, std::min(from, to)) << "halfway, piece " << i;
+        EXPECT_LT(now, std::max(from, to)) << "halfway, piece " << i;
+      }
     }
+    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);
+    for (int i = 0; i < CharacterView::kPieces; ++i)
+      EXPECT_FLOAT_EQ(view->Pieces[static_cast<size_t>(i)]->transform.localRotation, view->PoseTurn(c.pose, i));
+    const Vector2 l = tip("Left_hand", leftRest), r = tip("Right_hand", rightRest);
+    EXPECT_TRUE(c.left.Contains(l)) << "left fingertip at " << l.x << ", " << l.y;
+    EXPECT_TRUE(c.right.Contains(r)) << "right fingertip at " << r.x << ", " << r.y;
   }
   Pose unused;
   EXPECT_FALSE(CharacterView::ParsePose("cartwheel", &unused));
+}
+
+// The face follows the story's Face command through the face manager: one
+// mouth per mood (the surprised one new), and the blush on and off however
+// often it is asked.
+TEST(CharacterViewTest, MoodsPickTheirMouthAndTheBlushFollowsShy) {
+  Engine engine;
+  GameObject* canvas = engine.scene().Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  CharacterView* view = BuildCharacter(canvas);
+  ASSERT_NE(view->Face, nullptr);
+  ASSERT_EQ(view->Face->mouseImages.size(), static_cast<size_t>(CharacterView::kMouths));
+  for (const auto& picture : view->Face->mouseImages) EXPECT_NE(picture, nullptr);
+  using Mood = CharacterView::Mood;
+  struct Case {
+    const char* name;
+    int mouth;
+    bool shy;
+  } cases[] = {{"smile", 4, true}, {"surprised", 5, true}, {"pout", 3, false}, {"angry", 3, true},
+               {"neutral", 0, false}, {"neutral", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Mood mood;
+    ASSERT_TRUE(CharacterView::ParseMood(c.name, &mood));
+    view->SetMood(mood);
+    view->SetShy(c.shy);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(view->mouth(), c.mouth);
+    EXPECT_EQ(view->Face->mouth(), c.mouth);
+    EXPECT_EQ(view->Blush->gameObject()->activeSelf(), c.shy);
+  }
 }
 
 }  // namespace

@@ -212,3 +212,31 @@ TEST(FontLocatorTest, FontconfigFindsARussianFaceAndItsHeavyOneUnlessFontPathIsS
 
 }  // namespace
 }  // namespace pouty
+
+namespace pouty {
+namespace {
+
+// A shared material recolours every sprite that holds it; a sprite that
+// asked for its own material leaves the group and keeps what it had.
+TEST_F(SpriteDrawing, SharedMaterialColoursTheGroupAndOwnCopiesLeaveIt) {
+  auto shared = std::make_shared<Material>();
+  SpriteRenderer* a = Sprite("A", 1);
+  SpriteRenderer* b = Sprite("B", 2);
+  SpriteRenderer* lone = Sprite("Lone", 3);
+  for (SpriteRenderer* s : {a, b, lone}) {
+    s->color = Color::White();
+    s->sharedMaterial = shared;
+  }
+  shared->color = Color(0.5f, 0.25f, 1, 1);
+  lone->material().color.b = 0.5f;  // its own copy of the shared colour, then changed
+  shared->color = Color(1, 0, 0, 1);
+  engine.Step(0.02);
+  ASSERT_EQ(renderer.calls().size(), 3u);
+  EXPECT_EQ(renderer.calls()[0].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(renderer.calls()[1].color, Color(1, 0, 0, 1));
+  EXPECT_EQ(renderer.calls()[2].color, Color(0.5f, 0.25f, 0.5f, 1));
+  EXPECT_EQ(&lone->material(), lone->sharedMaterial.get()) << "asking again keeps the same copy";
+}
+
+}  // namespace
+}  // namespace pouty
