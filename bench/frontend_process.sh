@@ -17,8 +17,9 @@
 # Goals: first <= 1.0x bare, rss <= bare + 30 MB, cpu <= 3 % of a core
 # (docs/performance.md has the measured figures).
 #   bench/frontend_process.sh [RUNS]
-# POUTY_ARGS adds arguments to the game's command line (e.g. "--set
-# render_driver=opengl" to time the other renderer).
+# POUTY_BENCH_JOBS sets the build jobs (4). POUTY_ARGS adds arguments to the
+# game's command line (e.g. "--set render_driver=opengl" to time the other
+# renderer).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 RUNS=${1:-5}
@@ -26,7 +27,7 @@ BUILD=${POUTY_BENCH_BUILD:-$ROOT/build-bench}
 if [[ ! -f $BUILD/build.ninja ]]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$BUILD" --target pouty bare_sdl >/dev/null
+cmake --build "$BUILD" --parallel "${POUTY_BENCH_JOBS:-4}" --target pouty bare_sdl >/dev/null
 work=$(mktemp -d)
 xpid=""
 cleanup() {
