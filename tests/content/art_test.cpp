@@ -13,12 +13,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/render/picture.h"
 #include "scenes/avatar_data.h"
+#include "wardrobe/wardrobe_catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -276,6 +279,159 @@ TEST_F(ArtSet, NineSliceInsetsCoverEverythingThatMustNotStretch) {
         if (!same(pixel(s.get(), x, y), pixel(s.get(), x, t)))
           ADD_FAILURE() << "column " << x << " changes at y " << y << " inside the insets", ++smeared;
     SDL_UnlockSurface(s.get());
+  }
+}
+
+// The shop shows every catalogue item by its preview, and the character is
+// dressed from costume/<id>/<Piece>.<layer>.svg, accessories/<id>.svg and
+// background/<id>.svg: a missing file is a blank button or an item that is
+// bought and never seen, a misspelt piece or layer name is a file nobody loads.
+class Wardrobe : public ArtSet {
+ protected:
+  static fs::path WardrobeDir() { return ArtDir() / "wardrobe"; }
+  static pouty::WardrobeCatalogue Catalogue() {
+    pouty::Diagnostics diag;
+    auto c = pouty::LoadWardrobeCatalogue(fs::path(POUTY_SOURCE_DIR) / "content" / "data" / "wardrobe.yaml", diag);
+    EXPECT_TRUE(diag.ok()) << diag.Format();
+    return c;
+  }
+  // Every file here decodes in ArtFile; the frame is read from the text.
+  static bool OnPuppetCanvas(const fs::path& p) {
+    const std::string text = ReadText(p);
+    const std::string root = text.substr(0, text.find('>'));
+    return root.find("width=\"900\" height=\"1800\" viewBox=\"0 0 900 1800\"") != std::string::npos;
+  }
+  static std::vector<std::string> Ids(const pouty::WardrobeCatalogue& c, const std::string& slot) {
+    std::vector<std::string> ids;
+    for (const auto& item : c.Items)
+      if (item.Slot == slot) ids.push_back(item.Id);
+    return ids;
+  }
+};
+
+// What an item is drawn from: make_previews.py composes its preview from it.
+fs::path ItemArt(const pouty::WardrobeItemRow& item) {
+  const fs::path wardrobe = ArtDir() / "wardrobe";
+  if (item.Slot == "Costume") return wardrobe / "costume" / item.Id;
+  if (item.Slot == "Hair") return ArtDir() / "nika" / "hair" / item.Id;
+  if (item.Slot == "Accessories") return wardrobe / "accessories" / (item.Id + ".svg");
+  if (item.Slot == "Background")
+    return item.Id == "room" ? ArtDir() / "room" / "room_day.svg" : wardrobe / "background" / (item.Id + ".svg");
+  return ArtDir() / "nika" / "eyes_open.svg";
+}
+
+// An item that is drawn shows in the shop by a preview made from its art.
+TEST_F(Wardrobe, EveryDrawnItemHasASquarePreview) {
+  auto catalogue = Catalogue();
+  ASSERT_FALSE(catalogue.empty());
+  int drawn = 0;
+  for (const auto& item : catalogue.Items) {
+    SCOPED_TRACE(item.Slot + "/" + item.Id);
+    if (!fs::exists(ItemArt(item))) continue;
+    ++drawn;
+    const fs::path preview = ArtDir() / item.PreviewPath;
+    if (!fs::exists(preview)) {
+      ADD_FAILURE() << item.PreviewPath << " is missing: run content/art/wardrobe/make_previews.py";
+      continue;
+    }
+    Surface s = Decode(preview);
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_EQ(s->w, s->h) << "previews sit in square buttons";
+  }
+  EXPECT_GE(drawn, 20);
+}
+
+TEST_F(Wardrobe, CostumeFilesAreRigPiecesAndLayers) {
+  const std::set<std::string> pieces = {"Back",  "Left_leg",      "Right_leg", "Body",           "Breast",
+                                        "Neck",  "Left_shoulder", "Left_arm",  "Left_hand",      "Right_shoulder",
+                                        "Right_arm", "Right_hand", "Head"};
+  const std::set<std::string> layers = {"main", "trim", "fixed"};
+  // The character hides her top hair only for the costumes the avatar table
+  // marks as covering the head, so only they may draw on it.
+  std::set<std::string> headCovering;
+  pouty::Diagnostics diag;
+  auto avatar = pouty::ParseDataFile(fs::path(POUTY_SOURCE_DIR) / "content" / "data" / "avatar.yaml", diag);
+  ASSERT_TRUE(avatar && avatar->Get("costumes")) << diag.Format();
+  for (const auto& row : avatar->Get("costumes")->items) {
+    const auto* covers = row.Get("covers_head");
+    if (covers && covers->scalar == "true") headCovering.insert(row.Get("id")->scalar);
+  }
+  EXPECT_FALSE(headCovering.empty());
+  auto catalogue = Catalogue();
+  const auto costumes = Ids(catalogue, "Costume");
+  ASSERT_FALSE(costumes.empty());
+  for (const auto& folder : fs::directory_iterator(WardrobeDir() / "costume")) {
+    const std::string id = folder.path().filename().string();
+    SCOPED_TRACE(id);
+    EXPECT_NE(std::find(costumes.begin(), costumes.end(), id), costumes.end()) << "no catalogue item wears it";
+    std::set<std::string> worn;
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+      const std::string name = file.path().filename().string();
+      std::smatch m;
+      static const std::regex pattern(R"(([A-Za-z_]+)\.([a-z]+)\.svg)");
+      ASSERT_TRUE(std::regex_match(name, m, pattern)) << name;
+      EXPECT_TRUE(pieces.count(m[1])) << name << ": no body piece is called " << m[1];
+      EXPECT_TRUE(layers.count(m[2])) << name << ": layers are main, trim and fixed";
+      worn.insert(m[1]);
+      EXPECT_TRUE(OnPuppetCanvas(file.path())) << name << " is not on the puppet canvas";
+    }
+    EXPECT_TRUE(worn.count("Body") || worn.count("Breast")) << "a costume covers her body";
+    EXPECT_EQ(worn.count("Head") == 1, headCovering.count(id) == 1) << "Head layers and the hidden top hair disagree";
+  }
+}
+
+// Tinted layers are multiplied by the player's colour, so anything but a
+// neutral light grey would shift the colour bought; outlines stay ink.
+TEST_F(Wardrobe, TintedLayersAreLightGreysAndInk) {
+  static const std::regex colour("#([0-9a-fA-F]{2})([0-9a-fA-F]{2})([0-9a-fA-F]{2})\\b");
+  int files = 0;
+  for (const auto& p : SvgFiles(WardrobeDir() / "costume")) {
+    const std::string name = p.filename().string();
+    if (name.find(".main.") == std::string::npos && name.find(".trim.") == std::string::npos) continue;
+    ++files;
+    const std::string text = ReadText(p);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), colour); it != std::sregex_iterator(); ++it) {
+      const std::string hex = (*it)[0];
+      const int r = std::stoi((*it)[1], nullptr, 16), g = std::stoi((*it)[2], nullptr, 16),
+                b = std::stoi((*it)[3], nullptr, 16);
+      const bool grey = r == g && g == b && r >= 0xa0;  // fold lines may be a step darker than the shade
+      EXPECT_TRUE(grey || hex == "#3b2624") << p.parent_path().filename().string() << "/" << name << ": " << hex;
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+// An accessory names the piece it rides on in its first comment.
+TEST_F(Wardrobe, AccessoriesSitOnAPieceOfThePuppet) {
+  auto catalogue = Catalogue();
+  for (const auto& id : Ids(catalogue, "Accessories")) {
+    SCOPED_TRACE(id);
+    const fs::path p = WardrobeDir() / "accessories" / (id + ".svg");
+    ASSERT_TRUE(fs::exists(p));
+    const std::string text = ReadText(p);
+    const size_t open = text.find("<!--");
+    ASSERT_NE(open, std::string::npos);
+    std::string piece = text.substr(open + 4, text.find("-->", open) - open - 4);
+    piece.erase(0, piece.find_first_not_of(' '));
+    piece.erase(piece.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(piece == "Head" || piece == "Neck" || piece == "Breast") << piece;
+    EXPECT_TRUE(OnPuppetCanvas(p));
+  }
+}
+
+// Backdrops stand in for the room, so they fill the screen the same way
+// (the room itself is the time-of-day room above).
+TEST_F(Wardrobe, BackgroundsAreFullHdAndOpaque) {
+  auto catalogue = Catalogue();
+  for (const auto& id : Ids(catalogue, "Background")) {
+    SCOPED_TRACE(id);
+    if (id == "room") continue;
+    Surface s = Decode(WardrobeDir() / "background" / (id + ".svg"));
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_EQ(s->w, 1920);
+    EXPECT_EQ(s->h, 1080);
+    AlphaCount c = CountAlpha(s.get());
+    EXPECT_EQ(c.opaque, c.total);
   }
 }
 

@@ -158,9 +158,11 @@ TEST_F(AvatarDresserTest, ItemsWithoutPicturesLeaveTheBaseAndTheRoom) {
   DressedRun w(device);
   const bool parkDrawn = fs::exists(Content() / "art" / "wardrobe" / "background" / "park.svg");
   w.clothes->ShowItem("Background", "park");
-  w.clothes->ShowItem("Accessories", "scarf");
   w.run.engine->RunFrames(2);
   EXPECT_EQ(w.room->Background->gameObject()->activeSelf(), !parkDrawn);
+  w.clothes->ShowItem("Accessories", "scarf");  // the backdrop preview is undone
+  w.run.engine->RunFrames(1);
+  EXPECT_TRUE(w.room->Background->gameObject()->activeSelf());
   w.clothes->OnCloseShop();
   w.run.engine->RunFrames(1);
   EXPECT_TRUE(w.room->Background->gameObject()->activeSelf());
