@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/action_demo_walker.h"
+#include "settings/back_to_scene.h"
 #include "platform/anim/animation_library.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
@@ -75,6 +76,8 @@ SpriteRenderer* Part(Scene& scene, GameObject* parent, const char* name, const c
 
 GameObject* BuildActionDemoScene(Scene& scene) {
   GameObject* root = scene.Create("ActionDemo");
+  // Esc goes back to the game (opened from the developer panel).
+  root->AddComponent<BackToScene>();
 
   // The room: one sprite a cell, all cut from one sheet.
   PictureRef sheet = Picture::Load("art/action/tiles.svg");

@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/window.h"
+#include "settings/settings_prefab.h"
 #include "platform/audio/sdl/sdl_audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_pacer.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/strings.h"
 #include "platform/engine/time.h"
+#include "platform/engine/window_requests.h"
 #include "platform/render/null/null_renderer.h"
 #include "platform/render/sdl/sdl_renderer.h"
 #include "platform/story/flowchart.h"
@@ -80,6 +82,8 @@ void SetUpEngine(Engine& engine, const Options& o) {
   engine.RegisterScene("Placeholder", [](Scene& scene) { BuildPlaceholderScene(scene, nullptr); });
   // The action-game pieces of the platform together (animation, particles, trail, joystick, camera).
   engine.RegisterScene("ActionDemo", [](Scene& scene) { BuildActionDemoScene(scene); });
+  // The developer panel's clothes tester.
+  engine.RegisterScene("ClothesTester", BuildClothesTesterScene);
   engine.LoadSceneNow(o.scene);
 }
 
@@ -175,6 +179,15 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
   CatchStopSignals();
   NullRenderer renderer(Screen::width(), Screen::height());
   Renderer::Install(&renderer);
+  // Without a window a resize only changes the shape the layout sees.
+  WindowRequests::resize = [&renderer](int w, int h) {
+    Screen::Set(w, h);
+    renderer.Resize(w, h);
+  };
+  // Nor is there a full screen; the choice is kept so the settings show it.
+  static bool fullscreen = false;
+  WindowRequests::setFullscreen = [](bool on) { fullscreen = on; };
+  WindowRequests::fullscreen = [] { return fullscreen; };
   Engine engine;
   FrontEnd front(engine);
   SetUpEngine(engine, o);
@@ -206,6 +219,7 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
   }
   engine.NotifyQuit();
   Renderer::Install(nullptr);
+  WindowRequests::Reset();
   if (scenario && scenario->failed()) {
     std::cerr << "pouty: " << scenario->failure() << "\n";
     return scenario->exitCode();
@@ -223,6 +237,11 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
   }
   Log::Info(Cat("Window open ", static_cast<int>(Time::realtimeSinceStartup() * 1000), " ms after start"));
   Renderer::Install(&window.renderer());
+  WindowRequests::resize = [&window](int w, int h) { window.SetSize(w, h); };
+  WindowRequests::setFullscreen = [&window](bool on) {
+    if (on != window.fullscreen()) window.ToggleFullscreen();
+  };
+  WindowRequests::fullscreen = [&window] { return window.fullscreen(); };
   SdlAudio audio;
   if (Settings::Get().audio) audio.Open();
   else Log::Info("Sound is switched off (setting audio)");
@@ -311,6 +330,7 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     exit = engine.exitCode();
   }
   Renderer::Install(nullptr);
+  WindowRequests::Reset();
   if (scenario && scenario->failed()) {
     std::cerr << "pouty: " << scenario->failure() << "\n";
     return scenario->exitCode();
@@ -336,6 +356,7 @@ int main(int argc, char** argv) {
   if (!ApplySettings(o)) return 2;
   // --language holds for this run only; the stored choice stays as it was.
   if (!o.language.empty()) SetLocalization::runLanguage = o.language;
+  WindowRequests::commandLineChoice = o.windowed || o.fullscreen;
   if (o.seed) Random::Seed(*o.seed);
   if (o.tagLines || !o.exportStrings.empty() || o.checkContent) return RunAuthoringTool(o);
   std::string logError;

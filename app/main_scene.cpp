@@ -55,6 +55,8 @@
 #include "story/block_on_message.h"
 #include "story/game_commands.h"
 #include "story/set_localization.h"
+#include "settings/hide_gui_controller.h"
+#include "settings/settings_prefab.h"
 #include "wardrobe/avatar_dresser.h"
 #include "wardrobe/clothes_controller.h"
 
@@ -130,22 +132,10 @@ void StyleNewContentWindow(GUIController* gui) {
   RectOf(ok->gameObject())->Place({0.5f, 0}, {0, 40}, {420, 120}, {0.5f, 0});
 }
 
-// The settings panel: empty for now, with its title and a close button.
-GameObject* BuildSettingsPanel(GameObject* ui) {
-  GameObject* panel = ui->CreateChild("Settings", false);
-  RectOf(panel)->Place({0.5f, 0.5f}, {0, 0}, {900, 1000});
-  ui_kit::Panel(panel);
-  panel->AddComponent<ModalWindow>();
-  GameObject* title = panel->CreateChild("Title");
-  RectOf(title)->Place({0.5f, 1}, {0, -90}, {800, 100});
-  ui_kit::Label(title, "Настройки", "Settings", 64)->heavy = true;
-  GameObject* note = panel->CreateChild("Note");
-  RectOf(note)->Place({0.5f, 0.5f}, {0, 40}, {760, 300});
-  ui_kit::Label(note, "Здесь скоро появятся звук, музыка и язык.", "Sound, music and language settings are coming here soon.",
-                44, TextAnchor::MiddleCenter, ui_kit::kAccentShadow);
-  Button* close = ui_kit::MakeButton(panel, "Close", "Закрыть", "Close", [panel] { panel->SetActive(false); }, true);
-  RectOf(close->gameObject())->Place({0.5f, 0}, {0, 60}, {420, 120}, {0.5f, 0});
-  return panel;
+// The Image of `path` under `root`, or null.
+Image* ImageAt(GameObject* root, const char* path) {
+  GameObject* o = root ? root->Find(path) : nullptr;
+  return o ? o->GetComponent<Image>() : nullptr;
 }
 
 }  // namespace
@@ -202,7 +192,6 @@ void BuildMainScene(Scene& scene) {
   GUIController* hud = BuildHud(ui);
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
-  hud->SettingsPanel = BuildSettingsPanel(ui);
   // The gear sits under the heart; in a portrait window that is the curtain
   // rod's height, so it goes a little lower there.
   if (GameObject* gear = hud->gameObject()->Find("SettingsButton")) {
@@ -219,6 +208,39 @@ void BuildMainScene(Scene& scene) {
   history->gameObject()->SetAsLastSibling();
   hud->DialogueBox = dialogue->gameObject();
   hud->ChoiceBox = choices->gameObject();
+  {
+    PlayerSettingsScene ps;
+    ps.scaler = ui->GetComponent<CanvasScaler>();
+    ps.dialogue = dialogue;
+    ps.historyLines = history->Lines;
+    ps.outlinedTexts = {dialogue->Body, dialogue->Speaker};
+    if (GameObject* q = choices->gameObject()->Find("Box/Question/Text")) ps.outlinedTexts.push_back(q->GetComponent<Text>());
+    for (Image* i : {ImageAt(dialogue->gameObject(), "Box/Face"), ImageAt(choices->gameObject(), "Box/Question/Face")})
+      if (i) ps.fadingImages.push_back(i);
+    for (const char* chart : {"main", "start"})
+      if (Flowchart* f = Flowchart::Find(scene, chart)) ps.musicFlowcharts.push_back(f);
+    ps.stage = main->Find("Room/Stage");
+    hud->SettingsPanel = BuildPlayerSettings(main, ui, ps);
+    // The gear lies under the window's dim: a tap there (or anywhere on the
+    // dim) is the gear's next press, which closes the window and counts
+    // toward the developer panel's run.
+    hud->SettingsPanel->GetComponent<ModalWindow>()->onOutsideTap = [hud] { hud->OnSettingsClick(); };
+    DeveloperPanelScene dev;
+    if (auto* nika = main->GetComponentInChildren<CharacterView>(true)) {
+      dev.character = nika->gameObject();
+      dev.head = nika->Piece(kHeadPiece);
+      dev.breast = nika->Piece("Breast");
+      // Her skin: the bare pictures of the twelve pieces.
+      for (size_t i = 0; i < kBodyPieces.size(); ++i)
+        if (GameObject* piece = nika->Pieces[i])
+          if (auto* skin = piece->GetComponent<Image>()) dev.body.push_back(skin);
+    }
+    hud->DebugSettingsPanel = BuildDeveloperPanel(ui, dev);
+    // The gear and the trophy stay out of the developer panel's way.
+    auto* hide = main->Find("PlayerSettings")->AddComponent<HideGUIController>();
+    hide->BadGUI = {hud->DebugSettingsPanel};
+    if (GameObject* gear = hud->gameObject()->Find("SettingsButton")) hide->GUI.push_back(gear);
+  }
 
   // After the story, so the start-up sequencer finds Main/Story/main.
   MainController* mc = BuildStartup(*main);
@@ -249,6 +271,7 @@ void BuildMainScene(Scene& scene) {
   auto* trophyPlace = trophy->gameObject()->AddComponent<OrientationLayout>();
   trophyPlace->landscapePosition = {-40, -300};
   trophyPlace->portraitPosition = {-40, -430};
+  if (auto* hide = main->GetComponentInChildren<HideGUIController>()) hide->GUI.push_back(trophy->gameObject());
 }
 
 }  // namespace pouty

@@ -26,8 +26,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                      ->needs(headless)
                      ->excludes(secs);
   app.add_option("--scenario", o.scenario, "Run a scenario file against the game");
-  app.add_option("--scene", o.scene, "Scene to start in: Main, Placeholder (the front end's test scene) or ActionDemo")
-      ->check(CLI::IsMember({"Main", "Placeholder", "ActionDemo"}));
+  app.add_option("--scene", o.scene,
+                 "Scene to start in: Main, Placeholder (the front end's test scene), ActionDemo or ClothesTester")
+      ->check(CLI::IsMember({"Main", "Placeholder", "ActionDemo", "ClothesTester"}));
   app.add_option("--seed", o.seed, "Seed the random generators");
   app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"EN", "Standard"}));
   std::vector<std::string> sets;

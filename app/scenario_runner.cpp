@@ -173,11 +173,13 @@ Step Parse(const YAML::Node& item) {
       if (!v["text"]) throw std::runtime_error("expect_text wants text:");
       s.target = v["text"].as<std::string>();
       s.timeout = Timeout(v);
+      // Only texts under this object count (one row of a window).
+      if (v["under"]) s.value = v["under"].as<std::string>();
     } else {
       s.target = scalar();
       s.timeout = Settings::Get().scenario_timeout;
     }
-    s.what = Cat("expect_text \"", s.target, "\"");
+    s.what = s.value.empty() ? Cat("expect_text \"", s.target, "\"") : Cat("expect_text \"", s.target, "\" under ", s.value);
   } else if (key == "expect_active") {
     s.kind = Step::Kind::ExpectActive;
     if (v.IsMap()) {
@@ -508,8 +510,13 @@ struct ScenarioRunner::Impl {
       }
       case Step::Kind::ExpectText: {
         std::vector<GameObject*> found;
-        if (Engine* e = Engine::Current())
-          for (GameObject* r : e->scene().roots()) CollectTexts(r, std::string(Trim(s.target)), found);
+        if (Engine* e = Engine::Current()) {
+          if (!s.value.empty()) {
+            if (GameObject* under = e->scene().Find(s.value)) CollectTexts(under, std::string(Trim(s.target)), found);
+          } else {
+            for (GameObject* r : e->scene().roots()) CollectTexts(r, std::string(Trim(s.target)), found);
+          }
+        }
         bool seen = false;
         for (GameObject* o : found)
           if (auto p = ScreenPointOf(o); p && OnScreen(*p)) seen = true;

@@ -17,6 +17,8 @@
 //   expect: {variable: main.totalBalance, equals: 100, timeout: 5}
 //   expect_log: "started"           or {text: "...", timeout: 2}
 //   expect_text: "Taps: 2"          a visible text, waiting like expect_log
+//                                   ({text: "80%", under: Main/UI/Settings/Volume}:
+//                                   one shown under that object)
 //   expect_active: Main/UI/Choices/Box   an object active in the scene, waiting
 //                                   (or {path: ..., timeout: 5}): steps that
 //                                   read the same in every language

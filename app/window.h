@@ -42,6 +42,7 @@ class Window {
   bool vsync() const { return vsync_; }
   void SetSize(int width, int height);
   void ToggleFullscreen();
+  bool fullscreen() const;
   void SetTextInput(bool on);
 
   SdlRenderer& renderer() { return *renderer_; }

@@ -1,15 +1,14 @@
 #include "core/sound_preferences.h"
 
-#include "persistence/saved_prefs.h"
+#include "persistence/setting_reads.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/sound_effects.h"
-#include "platform/engine/math.h"
 
 namespace pouty {
 
-float SoundPreferences::Volume() { return Mathf::Clamp01(SavedPrefs::GetFloat("volume", 1.f)); }
+float SoundPreferences::Volume() { return SettingReads::ScrambledFloat("volume", 1.f, 0.f, 1.f); }
 
-bool SoundPreferences::MusicOn() { return SavedPrefs::GetInt("music", 1) != 0; }
+bool SoundPreferences::MusicOn() { return SettingReads::ScrambledInt("music", 1, 0, 1) != 0; }
 
 void SoundPreferences::Apply() {
   const float v = Volume();

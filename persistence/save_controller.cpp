@@ -112,8 +112,25 @@ void SaveController::Set(std::string_view prefix, std::string_view key, T value)
 }
 
 void SaveController::SetInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+  if (removed_) {
+    Log::Info("Game data was removed: the balances are not written");
+    return;
+  }
   pouty::SaveFile file(SaveFile, Settings);
   for (const auto& [key, value] : values) file.Put(Cat("i_", key), SaveValue(int32_t(value)));
+  file.Sync();
+  CloudSave(file);
+}
+
+void SaveController::SetBoolWithMainVariables(std::string_view key, bool value) {
+  if (removed_) {
+    Log::Info(Cat("Game data was removed: \"", key, "\" is not written"));
+    return;
+  }
+  pouty::SaveFile file(SaveFile, Settings);
+  file.Put(Cat("b_", key), SaveValue(value));
+  // Before a load the owners hold defaults, not the file's values.
+  if (isLoaded) SaveMainVars(file);
   file.Sync();
   CloudSave(file);
 }

@@ -83,6 +83,10 @@ class SaveController : public Component {
   // Several ints in one durable write, so a crash cannot land between them
   // (the balances must agree with each other).
   void SetInts(std::initializer_list<std::pair<std::string_view, int>> values);
+  // A bool and every main variable in one durable write: a switch whose
+  // state a main variable's owner also keeps ("ShowAds") cannot disagree
+  // with it after a crash.
+  void SetBoolWithMainVariables(std::string_view key, bool value);
 
   void Initialise(bool useCloud);
   void StartLoad();

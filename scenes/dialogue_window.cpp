@@ -33,11 +33,12 @@ SayDialog* DialogueWindow::Model() const { return Dialog ? Dialog : SayDialog::I
 
 void DialogueWindow::Paginate(const std::string& text) {
   RectF box = Body ? Body->rectTransform()->ScreenRect() : RectF{};
-  if (text == pagedText_ && box.w == pagedWidth_ && box.h == pagedHeight_) return;
+  if (text == pagedText_ && box.w == pagedWidth_ && box.h == pagedHeight_ && bodySize == pagedSize_) return;
   const bool sameLine = text == pagedText_;
   pagedText_ = text;
   pagedWidth_ = box.w;
   pagedHeight_ = box.h;
+  pagedSize_ = bodySize;
   if (!sameLine) page_ = 0;
   pages_ = {{0, text.size()}};
   Renderer* r = Renderer::Current();

@@ -53,6 +53,7 @@ class DialogueWindow : public Component {
   float blink_ = 0;
   std::string pagedText_;
   float pagedWidth_ = -1, pagedHeight_ = -1;
+  int pagedSize_ = -1;
   std::vector<std::pair<size_t, size_t>> pages_;
   int page_ = 0;
 };

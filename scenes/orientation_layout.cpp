@@ -10,7 +10,7 @@
 namespace pouty {
 
 void OrientationLayout::OnGUI() {
-  const bool landscape = Screen::width() > Screen::height();
+  const bool landscape = Screen::landscape();
   RectTransform* rt = RectOf(gameObject());
   rt->SetAnchoredPosition(landscape ? landscapePosition : portraitPosition);
   Vector2 size = landscape ? landscapeSize : portraitSize;

@@ -85,7 +85,8 @@ void RoomView::OnGUI() {
     Character->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Character->pivot = {0.5f, 1 - kPuppetFeet / kPuppetH};
     Character->sizeDelta = {kPuppetW * k, kPuppetH * k};
-    Character->SetAnchoredPosition({0, roomCentreY - (kFeetY - kRoomH / 2) * scale});
+    Character->SetAnchoredPosition(
+        Vector2{0, roomCentreY - (kFeetY - kRoomH / 2) * scale} + characterOffset);
   }
 }
 

@@ -29,6 +29,7 @@ class RoomView : public Component {
   // like it; whichever is active shows.
   std::vector<Image*> Backdrops;
   RectTransform* Character = nullptr;  // the puppet's rectangle (900 x 1800 canvas)
+  Vector2 characterOffset{};           // moved from her place (the developer panel)
   // The hour shown; unset: the device's local hour.
   std::function<int()> Hour;
   PictureRef Morning, DayPicture, Evening, Night;

@@ -7,7 +7,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scenes/localized_label.h"
 
 namespace pouty::ui_kit {
@@ -127,6 +129,63 @@ Image* ProgressBar(GameObject* bar, bool taps) {
   image->type = Image::Type::Sliced;
   image->fillAmount = 0;
   return image;
+}
+
+Slider* MakeSlider(GameObject* o, float min, float max) {
+  RectOf(o);
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  auto* s = o->AddComponent<Slider>();
+  s->minValue = min;
+  s->maxValue = max;
+  GameObject* track = o->CreateChild("Track");
+  RectTransform* tr = RectOf(track);
+  tr->SetAnchors({0, 0.5f}, {1, 0.5f});
+  tr->sizeDelta = {-60, 30};
+  PictureImage(track, "art/ui/bar_back.svg", false, false);
+  GameObject* fill = track->CreateChild("Fill");
+  RectTransform* fr = RectOf(fill);
+  fr->SetAnchors({0, 0}, {0.5f, 1});
+  fr->sizeDelta = {0, 0};
+  PictureImage(fill, "art/ui/bar_fill.svg", false, false)->type = Image::Type::Sliced;
+  GameObject* handle = track->CreateChild("Handle");
+  RectTransform* hr = RectOf(handle);
+  hr->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  hr->sizeDelta = {60, 60};
+  auto* hi = handle->AddComponent<Image>();
+  hi->color = kAccent;
+  hi->cornerRadius = 30;
+  hi->raycastTarget = false;
+  s->fillRect = fr;
+  s->handleRect = hr;
+  s->targetGraphic = hi;
+  return s;
+}
+
+Toggle* MakeToggle(GameObject* o) {
+  RectOf(o);
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  auto* t = o->AddComponent<Toggle>();
+  GameObject* box = o->CreateChild("Box");
+  RectTransform* br = RectOf(box);
+  br->SetAnchors({0, 0.5f}, {0, 0.5f});
+  br->pivot = {0, 0.5f};
+  br->sizeDelta = {76, 76};
+  br->SetAnchoredPosition({0, 0});
+  Image* face = Panel(box, kCreamShadow, 18);
+  face->raycastTarget = false;
+  GameObject* mark = box->CreateChild("Mark");
+  RectTransform* mr = RectOf(mark);
+  mr->Stretch();
+  mr->SetOffsets({14, 14}, {-14, -14});
+  auto* mi = mark->AddComponent<Image>();
+  mi->color = kAccent;
+  mi->cornerRadius = 10;
+  mi->raycastTarget = false;
+  t->graphic = mi;
+  t->targetGraphic = face;
+  return t;
 }
 
 }  // namespace pouty::ui_kit

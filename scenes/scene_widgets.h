@@ -15,7 +15,9 @@ namespace pouty {
 class Button;
 class GameObject;
 class Image;
+class Slider;
 class Text;
+class Toggle;
 
 namespace ui_kit {
 
@@ -47,6 +49,11 @@ Image* PictureImage(GameObject* o, const std::string& path, bool preserveAspect 
 // (Pictures with nine-slice insets are drawn sliced, here and in
 // PictureImage.)
 Image* ProgressBar(GameObject* bar, bool taps = true);
+// A slider filling `o`: the bar pictures for its track and fill, and a
+// round handle; the whole height of `o` takes presses.
+Slider* MakeSlider(GameObject* o, float min, float max);
+// A check box filling the height of `o`, its mark shown while on.
+Toggle* MakeToggle(GameObject* o);
 
 }  // namespace ui_kit
 }  // namespace pouty

@@ -18,6 +18,11 @@ std::string SetLocalization::ForDeviceLanguage(const std::string& language) {
 std::string SetLocalization::WorkOut() {
   if (!runLanguage.empty()) return runLanguage;
   std::string code = Prefs::GetString("local", "");
+  // Anything but the two codes (an entry edited by hand) counts as unset.
+  if (!code.empty() && code != "RU" && code != Localization::kStandard && code != "EN") {
+    Log::Warning(Cat("Setting \"local\" holds \"", code, "\", not a language of the game; choosing by the device"));
+    code.clear();
+  }
   if (code.empty() || code == "RU") {
     code = ForDeviceLanguage(DeviceLocale::SystemLanguage());
     Prefs::SetString("local", code);

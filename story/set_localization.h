@@ -2,8 +2,9 @@
 // choice ("local" in the preference store: "Standard" or "EN") is used as it
 // is; otherwise (nothing stored, or the old "RU") the device language decides
 // (Russian, Ukrainian, Belarusian -> Standard; anything else -> EN) and the
-// result is stored. A language given for this run only (--language) wins
-// over both and is not stored.
+// result is stored; any other stored text is replaced the same way, with a
+// warning. A language given for this run only (--language) wins over both
+// and is not stored.
 #pragma once
 
 #include <string>

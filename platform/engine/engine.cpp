@@ -367,6 +367,13 @@ void Engine::CleanUp() {
       DestroyTree(o);
       --passDepth_;
     }
+    // A component destroyed on its own whose object goes too is freed with
+    // the object: its entry must not outlive it.
+    std::erase_if(doomedComponents_, [](Component* c) {
+      for (GameObject* p = c->object_; p; p = p->parent_)
+        if (p->destroyed_) return true;
+      return false;
+    });
     // Frees happen after every OnDestroy of this round ran.
     for (GameObject* o : tops) {
       std::unique_ptr<GameObject> owned = o->Detach();

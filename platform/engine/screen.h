@@ -11,7 +11,14 @@ class Screen {
   static int width();
   static int height();
   static float dpi();
-  static ScreenOrientation orientation();  // by the window's shape
+  // By the window's shape, unless the player locked it: a phone turns the
+  // screen then; a desktop window keeps its shape and the layout follows the
+  // lock.
+  static ScreenOrientation orientation();
+  static bool landscape() { return orientation() == ScreenOrientation::Landscape; }
+  static void LockOrientation(ScreenOrientation orientation);
+  static void UnlockOrientation();
+  static bool orientationLocked();
   static void Set(int width, int height, float dpi = 96.f);
 };
 

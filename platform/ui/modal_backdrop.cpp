@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 
 namespace pouty {
@@ -22,6 +23,12 @@ bool ModalBackdrop::HitTest(Vector2 p) {
   GameObject* window = gameObject()->parent();
   RectTransform* wr = window ? window->GetComponent<RectTransform>() : nullptr;
   return WholeScreen().Contains(p) && !(wr && wr->ScreenRect().Contains(p));
+}
+
+void ModalBackdrop::OnPointerClick(const PointerEvent&) {
+  GameObject* window = gameObject()->parent();
+  auto* modal = window ? window->GetComponent<ModalWindow>() : nullptr;
+  if (modal && modal->onOutsideTap) modal->onOutsideTap();
 }
 
 }  // namespace pouty

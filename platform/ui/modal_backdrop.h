@@ -12,6 +12,7 @@ class ModalBackdrop : public Graphic, public PointerReceiver {
   ModalBackdrop() { color = {0.08f, 0.05f, 0.06f, 0.45f}; }
   void Draw(Renderer& r) override;
   bool HitTest(Vector2 screenPoint) override;
+  void OnPointerClick(const PointerEvent&) override;
 };
 
 }  // namespace pouty

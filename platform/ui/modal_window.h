@@ -22,6 +22,8 @@ class ModalWindow : public Component {
   GameObject* raise = nullptr;
   // How Esc closes it (default: deactivate the window's object).
   std::function<void()> onClose;
+  // A tap on the dim outside it (default: nothing; the tap is only taken).
+  std::function<void()> onOutsideTap;
   // Its buttons ignore taps this long after it opens (a window that pops up
   // under a finger tapping through dialogue must not be answered by it);
   // buttons that set their own guard keep it.

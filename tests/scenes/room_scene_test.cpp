@@ -57,6 +57,7 @@ TEST_F(SetLocalizationTest, TheDeviceDecidesUntilAChoiceIsStored) {
       {"", "English", "EN"},         {"", "Spanish", "EN"},         {"", "German", "EN"},
       {"RU", "English", "EN"},       {"RU", "Russian", "Standard"}, {"Standard", "English", "Standard"},
       {"EN", "Russian", "EN"},
+      {"FR", "German", "EN"},        {"en", "Ukrainian", "Standard"},
   };
   for (const Case& c : cases) {
     Prefs::SetString("local", c.stored);

@@ -124,6 +124,20 @@ TEST_F(Lifecycle, DestroyDuringUpdateKeepsTheRestOfThePassIntact) {
   EXPECT_EQ(Take(), (V{"v.Start", "v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy"}));
 }
 
+// A component destroyed and then its object in the same frame (an outline
+// removed just before its text's window goes) is destroyed once, with the
+// object, and nothing reads it after it is freed.
+TEST_F(Lifecycle, AComponentAndThenItsObjectDestroyedInOneFrame) {
+  GameObject* o = engine.scene().Create("O");
+  Component* c = o->AddComponent<Recorder>("c");
+  Take();
+  Engine::Destroy(c);
+  Engine::Destroy(o);
+  engine.Step(0.01);
+  EXPECT_EQ(Take(), (V{"c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(engine.scene().Find("O"), nullptr);
+}
+
 TEST_F(Lifecycle, ComponentsWithoutUpdateLeaveThePass) {
   struct Quiet : Component {};
   GameObject* go = engine.scene().Create("Q");
