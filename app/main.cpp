@@ -24,6 +24,7 @@
 #include "settings/settings_prefab.h"
 #include "platform/audio/sdl/sdl_audio.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_pacer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/paths.h"
 #include "platform/engine/random.h"
@@ -269,10 +270,14 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
     const double rate = Settings::Get().frame_rate > 1 ? Settings::Get().frame_rate : 60.0;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     bool paused = false, firstDrawn = false;
+    FramePacer pacer;
+    pacer.period = 1.0 / rate;
+    pacer.idlePeriod = 1.0 / std::max(1.0, std::min(rate, Settings::Get().idle_frame_rate));
+    auto seconds = [origin = Clock::now()](Clock::time_point t) { return std::chrono::duration<double>(t - origin).count(); };
     auto last = Clock::now();
     while (true) {
       auto frameStart = Clock::now();
-      window.Pump();
+      const bool hadInput = window.Pump();
       if (window.quitRequested() || engine.quitRequested()) break;
       // A scenario keeps running when the window loses focus.
       bool wantPause = window.pauseWanted() && !scenario;
@@ -281,7 +286,7 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
         engine.SetPaused(paused);
       }
       if (paused) {
-        window.WaitEvent(100);
+        window.WaitEvent(0.1);
         last = Clock::now();
         continue;
       }
@@ -306,7 +311,19 @@ int RunWindow(const Options& o, ScenarioRunner* scenario) {
       // Some drivers say they wait for vsync and do not (a virtual display),
       // so even then a frame shorter than most of the period sleeps the rest:
       // a real vsync has already used it up.
-      bool paced = window.vsync() && window.visible() && window.renderer().presentedLast();
+      bool changed = window.visible() && window.renderer().presentedLast();
+      pacer.FrameDone(seconds(frameStart), hadInput, changed);
+      // A quiet game sleeps until the next input, wake-up or timed work (a
+      // scenario's wait is timed work too), at most an idle period.
+      const float scale = Time::timeScale();
+      const double scenarioQuiet = scenario ? scenario->quietFor() : 0;
+      const double dueIn = std::min(engine.NextDueIn(), scenario ? (scale > 0 ? scenarioQuiet / scale : scenarioQuiet) : INFINITY);
+      const bool framesWanted = (scenario && scenarioQuiet <= 0) || Time::RealTimeWaitPending();
+      if (!framesWanted && pacer.quiet()) {
+        window.WaitEvent(pacer.WaitSeconds(seconds(Clock::now()), dueIn));
+        continue;
+      }
+      bool paced = window.vsync() && changed;
       std::this_thread::sleep_until(frameStart + (paced ? period * 9 / 10 : period));
     }
     engine.NotifyQuit();

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -641,6 +642,11 @@ void ScenarioRunner::SetVariables(ScenarioVariables vars) { impl_->vars = std::m
 void ScenarioRunner::BeforeFrame() { impl_->Before(); }
 void ScenarioRunner::AfterFrame() { impl_->After(); }
 bool ScenarioRunner::done() const { return impl_->finished; }
+double ScenarioRunner::quietFor() const {
+  const Impl& i = *impl_;
+  if (i.finished || !i.started || i.steps[i.index].kind != Step::Kind::Wait) return 0;
+  return std::max(0.0, i.steps[i.index].seconds - (Time::time() - i.t0));
+}
 bool ScenarioRunner::failed() const { return impl_->failed; }
 const std::string& ScenarioRunner::failure() const { return impl_->failure; }
 

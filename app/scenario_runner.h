@@ -94,6 +94,10 @@ class ScenarioRunner {
   // After the frame was drawn, before it is presented.
   void AfterFrame();
 
+  // Game seconds the current step can go without a frame: what is left of
+  // a wait; 0 for a step that acts or checks on every frame.
+  double quietFor() const;
+
   bool done() const;
   bool failed() const;
   // 0 when every step passed, 1 on the first failure.

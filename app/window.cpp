@@ -10,6 +10,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/font_locator.h"
 #include "platform/render/sdl/sdl_renderer.h"
+#include "platform/render/sdl/sdl_wake.h"
 
 namespace pouty {
 namespace {
@@ -150,14 +151,16 @@ void Window::SetTextInput(bool on) {
   else SDL_StopTextInput();
 }
 
-void Window::WaitEvent(int ms) { SDL_WaitEventTimeout(nullptr, ms); }
+void Window::WaitEvent(double seconds) { WaitForEvent(seconds); }
 
-void Window::Pump() {
+bool Window::Pump() {
+  bool any = false;
   SDL_Event e;
   auto at = [this](float x, float y) {
     return Vector2(x * scaleX_, static_cast<float>(Screen::height()) - y * scaleY_);
   };
   while (SDL_PollEvent(&e)) {
+    if (e.type != WakeEventType()) any = true;
     switch (e.type) {
       case SDL_QUIT:
         quit_ = true;
@@ -267,6 +270,7 @@ void Window::Pump() {
         break;
     }
   }
+  return any;
 }
 
 }  // namespace pouty

@@ -26,10 +26,13 @@ class Window {
 
   // False with `error` when SDL, the window or the renderer cannot start.
   bool Open(bool fullscreen, std::string* error);
-  // Drains pending events into Input; call once before each frame.
-  void Pump();
-  // Blocks until an event arrives or `ms` pass (paused, nothing to draw).
-  void WaitEvent(int ms);
+  // Drains pending events into Input; call once before each frame. True
+  // when any of them was the player's (input, window changes), not only a
+  // wake-up.
+  bool Pump();
+  // Blocks until an event arrives (a wake-up from another thread too) or
+  // `seconds` pass: paused, or a quiet frame.
+  void WaitEvent(double seconds);
 
   bool quitRequested() const { return quit_; }
   // Focus lost or minimised: the game should pause.

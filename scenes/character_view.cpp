@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/paths.h"
@@ -210,8 +211,17 @@ void CharacterView::Breathe() {
   const float drawn = RectOf(gameObject())->ScreenRect().h;
   const float height = scale.y != 0 ? drawn / scale.y : drawn;
   if (height <= 0) return;
-  const float wave = std::sin(breathClock_ * 2 * 3.14159265f / 3.6f);
-  const int step = static_cast<int>(std::lround(0.005f * height * wave));
+  auto stepAt = [height](float clock) {
+    return static_cast<int>(std::lround(0.005f * height * std::sin(clock * 2 * 3.14159265f / 3.6f)));
+  };
+  const int step = stepAt(breathClock_);
+  // A window resting between frames comes back when the next pixel is due,
+  // so the breath keeps its timing however slowly the frames come.
+  for (float ahead = 0.01f; ahead < 1.8f; ahead += 0.01f)
+    if (stepAt(breathClock_ + ahead) != step) {
+      if (Engine* e = Engine::Current()) e->WakeAt(Time::time() + ahead);
+      break;
+    }
   if (step == breathStep_ && std::fabs(height - breathHeight_) < 0.5f) return;
   breathStep_ = step;
   breathHeight_ = height;

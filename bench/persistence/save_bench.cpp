@@ -1,7 +1,8 @@
 // SetInt rewrites the whole save file durably and pushes it to the cloud
 // copy. Measured against the same durable replace of the same bytes done by
 // hand (temporary file, fsync, rename, fsync of the folder), for a file of
-// 200 keys, signed in. Goal: within 1.5x of the raw cost.
+// 200 keys, signed in. Goal: within 1.5x of the raw cost. "served" is the
+// share of opens that took the kept document instead of parsing the file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,6 +16,7 @@
 #include "platform/engine/paths.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
+#include "platform/savelib/save_document_cache.h"
 #include "platform/savelib/save_file.h"
 #include "platform/social/native_services_host.h"
 #include "services/social_controller.h"
@@ -48,7 +50,11 @@ void BM_SetInt200KeysSignedIn(benchmark::State& state) {
     save->StartLoad();
     FillKeys(*save);
     int i = 0;
+    const SaveDocumentCache::Counts before = SaveDocumentCache::counts();
     for (auto _ : state) save->SetInt("key0", ++i);
+    const SaveDocumentCache::Counts after = SaveDocumentCache::counts();
+    const double opens = static_cast<double>(after.served - before.served + after.missed - before.missed);
+    state.counters["served"] = opens > 0 ? static_cast<double>(after.served - before.served) / opens : 0;
     state.counters["bytes"] = static_cast<double>(fs::file_size(dir.path / "data" / "save1.save"));
   }
   Log::SetStderr(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "platform/engine/current_instance.h"
@@ -68,6 +69,7 @@ void Engine::Step(double dt) {
   t.deltaTime = static_cast<float>(scaled);
   t.time += scaled;
 
+  std::erase_if(wakes_, [&t](double w) { return w <= t.time + kTimeSlack; });
   ++passDepth_;
   for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->PollInput();
   RunStartPass();
@@ -534,6 +536,32 @@ size_t Engine::waitingRoutineCount() const {
     for (auto& w : *l)
       if (auto s = w.root.lock(); s && !s->stopped) ++n;
   return n;
+}
+
+double Engine::NextDueIn() const {
+  const TimeState& t = time_;
+  double due = std::numeric_limits<double>::infinity();
+  auto scaled = [&](double until) {
+    if (t.timeScale > 0) due = std::min(due, (until - t.time) / t.timeScale);
+  };
+  for (const Waiter& w : frameWaiters_) {
+    auto s = w.root.lock();
+    if (!s || s->stopped) continue;
+    if (w.kind == WaitKind::Seconds) scaled(w.until);
+    else if (w.kind == WaitKind::SecondsRealtime) due = std::min(due, w.until - t.unscaledTime);
+  }
+  for (const Invocation& inv : invocations_)
+    if (inv.target) scaled(inv.due);
+  for (double w : wakes_) scaled(w);
+  return std::max(0.0, due);
+}
+
+void Engine::WakeAt(double time) {
+  if (time <= time_.time) return;
+  // Asked again every frame until it comes: one entry is enough.
+  for (double w : wakes_)
+    if (std::fabs(w - time) < 1e-3) return;
+  wakes_.push_back(time);
 }
 
 void Engine::RunInvocations() {

@@ -139,6 +139,17 @@ class Engine {
 
   // Pending timed work, for tests and benchmarks.
   size_t waitingRoutineCount() const;
+  // Real seconds from the start of the last frame until the earliest
+  // routine waiting for seconds (scaled or real) or delayed call is due;
+  // 0 when one is due already, infinity when none is timed (or scaled time
+  // stands still). Waits for a frame, a fixed step or a condition are not
+  // timed: they run whenever the next frame does. A window that sleeps
+  // between frames sleeps no longer than this.
+  double NextDueIn() const;
+  // Asks for a frame once scaled game time reaches `time`, for what changes
+  // on screen at a moment it can tell in advance without a routine (a
+  // breath's next pixel). Counted by NextDueIn until a frame reaches it.
+  void WakeAt(double time);
 
  private:
   friend class GameObject;
@@ -199,6 +210,7 @@ class Engine {
   bool passDirty_ = false;
   std::vector<Waiter> frameWaiters_, fixedWaiters_, endWaiters_;
   std::vector<Invocation> invocations_;
+  std::vector<double> wakes_;  // scaled times, see WakeAt
   uint64_t invokeSeq_ = 0;
   int64_t fixedStepCount_ = 0;
   std::vector<GameObject*> doomedObjects_;

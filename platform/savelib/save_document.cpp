@@ -107,23 +107,31 @@ std::optional<SaveDocument> SaveDocument::Parse(std::string_view text, std::stri
 
 namespace {
 
+// As strict as the reader: an overlong form, a surrogate or a code point
+// past U+10FFFF written raw would make the whole file unreadable next time.
 bool ValidUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    size_t len = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : (c >> 4) == 14 ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
     if (len == 0 || i + len > s.size()) return false;
     for (size_t k = 1; k < len; ++k)
       if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    if (len > 2) {
+      auto c1 = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
+        return false;
+    }
     i += len;
   }
   return true;
 }
 
-void AppendQuoted(std::string& out, std::string_view s) {
+void AppendQuoted(std::string& out, std::string_view s, bool* exact) {
   if (!ValidUtf8(s)) {
     // Rare (text from outside); the library's encoder replaces bad bytes.
     out += json(std::string(s)).dump(-1, ' ', false, json::error_handler_t::replace);
+    if (exact) *exact = false;
     return;
   }
   static const char* hex = "0123456789abcdef";
@@ -151,7 +159,7 @@ void AppendQuoted(std::string& out, std::string_view s) {
   out.push_back('"');
 }
 
-void AppendValue(std::string& out, const SaveValue& v) {
+void AppendValue(std::string& out, const SaveValue& v, bool* exact) {
   switch (SaveTypeOf(v)) {
     case SaveType::Bool: out += std::get<bool>(v) ? "true" : "false"; break;
     case SaveType::Int: out += ToString(std::get<int32_t>(v)); break;
@@ -163,7 +171,7 @@ void AppendValue(std::string& out, const SaveValue& v) {
         out += FloatToJson(f).dump();
       break;
     }
-    case SaveType::String: AppendQuoted(out, std::get<std::string>(v)); break;
+    case SaveType::String: AppendQuoted(out, std::get<std::string>(v), exact); break;
   }
 }
 
@@ -172,13 +180,14 @@ void AppendValue(std::string& out, const SaveValue& v) {
 // Written by hand rather than through a JSON tree: every set of the game
 // rewrites the whole file, and building the tree cost more than the write.
 // The layout is the library's own tab-indented one.
-std::string SaveDocument::Dump() const {
+std::string SaveDocument::Dump(bool* exact) const {
+  if (exact) *exact = true;
   std::map<std::string_view, std::string> entries;
   for (const auto& [key, v] : values_) {
     std::string e = "{\n\t\t\"";
     e += SaveTypeName(SaveTypeOf(v));
     e += "\": ";
-    AppendValue(e, v);
+    AppendValue(e, v, exact);
     e += "\n\t}";
     entries.emplace(key, std::move(e));
   }
@@ -192,7 +201,7 @@ std::string SaveDocument::Dump() const {
   for (const auto& [key, e] : entries) {
     out += first ? "\n\t" : ",\n\t";
     first = false;
-    AppendQuoted(out, key);
+    AppendQuoted(out, key, exact);
     out += ": ";
     out += e;
   }

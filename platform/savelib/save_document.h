@@ -36,7 +36,9 @@ class SaveDocument {
   // Parses the JSON text of a document; nullopt (with the reason in `error`)
   // when it is not a JSON object.
   static std::optional<SaveDocument> Parse(std::string_view json, std::string* error = nullptr);
-  std::string Dump() const;
+  // `exact`, when given, says whether parsing the text gives this document
+  // back (false when text that is not UTF-8 had to be replaced).
+  std::string Dump(bool* exact = nullptr) const;
 
   // The name used in logged errors ("save1.save").
   void SetName(std::string name) { name_ = std::move(name); }

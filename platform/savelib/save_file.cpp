@@ -9,6 +9,7 @@
 #include "platform/engine/settings.h"
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
+#include "platform/savelib/save_document_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -73,8 +74,8 @@ std::optional<SaveDocument> SaveLibrary::ParseText(std::string_view text, const 
   return SaveDocument::Parse(text, error);
 }
 
-std::string SaveLibrary::ToText(const SaveDocument& doc, const SaveSettings& settings) {
-  std::string json = doc.Dump();
+std::string SaveLibrary::ToText(const SaveDocument& doc, const SaveSettings& settings, bool* exact) {
+  std::string json = doc.Dump(exact);
   if (!settings.encrypt) return json;
   const std::string* key = KeyFor(settings.password);
   auto iv = crypto::RandomBytes(crypto::kAesBlock);
@@ -97,6 +98,18 @@ SaveFile::SaveFile(std::string fileName, const SaveSettings& settings)
     return;
   }
   path_ = *p;
+  // Taken before the read: a file replaced while it is read then never
+  // matches what was kept of it.
+  const auto id = SaveDocumentCache::IdentityOf(path_);
+  if (id) {
+    if (const SaveDocument* kept = SaveDocumentCache::Find(path_, *id, settings_.password)) {
+      doc_ = *kept;
+      doc_.SetName(name_);
+      return;
+    }
+  } else {
+    SaveDocumentCache::Forget(path_);
+  }
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
   std::string err;
@@ -116,6 +129,7 @@ SaveFile::SaveFile(std::string fileName, const SaveSettings& settings)
   }
   doc_ = std::move(*doc);
   doc_.SetName(name_);
+  if (id) SaveDocumentCache::Store(path_, *id, settings_.password, doc_);
 }
 
 bool SaveFile::Sync() {
@@ -124,7 +138,8 @@ bool SaveFile::Sync() {
     return false;
   }
   std::string err;
-  std::string text = SaveLibrary::ToText(doc_, settings_);
+  bool exact = true;
+  std::string text = SaveLibrary::ToText(doc_, settings_, &exact);
   // A file over the read cap would be refused at the next start, and with
   // it every balance; the last good file stays instead.
   if (text.size() > kMaxSaveBytes) {
@@ -141,6 +156,11 @@ bool SaveFile::Sync() {
     return false;
   }
   if (failing.erase(path_.string())) Log::Info(Cat("Save file ", path_.string(), " written again"));
+  // What the next open would read back is this document, unless its text
+  // had to be mended on the way out.
+  const auto id = exact ? SaveDocumentCache::IdentityOf(path_) : std::nullopt;
+  if (id) SaveDocumentCache::Store(path_, *id, settings_.password, doc_);
+  else SaveDocumentCache::Forget(path_);
   written_ = std::move(text);
   return true;
 }
@@ -154,6 +174,7 @@ bool SaveLibrary::FileExists(std::string_view fileName, const SaveSettings& sett
 bool SaveLibrary::DeleteFile(std::string_view fileName, const SaveSettings& settings) {
   auto p = settings.PathOf(fileName);
   std::error_code ec;
+  if (p) SaveDocumentCache::Forget(*p);
   return p && fs::remove(*p, ec);
 }
 
@@ -178,6 +199,7 @@ bool SaveLibrary::SaveRawText(std::string_view fileName, std::string_view text, 
     if (error) *error = Cat(ToString(text.size()), " bytes is more than a save file may hold");
     return false;
   }
+  SaveDocumentCache::Forget(*p);
   return WriteFileDurable(*p, text, error);
 }
 

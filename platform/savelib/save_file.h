@@ -13,6 +13,10 @@
 // accepts both forms whatever the setting, so switching it loses nothing.
 // The whole-file text read and write carry the text exactly as stored, which
 // is what the cloud copy holds.
+//
+// Opening a file whose document was read or written last (and that nothing
+// has changed since) takes that document from SaveDocumentCache instead of
+// reading and parsing the file again; see there what counts as a change.
 #pragma once
 
 #include <filesystem>
@@ -88,7 +92,8 @@ class SaveLibrary {
   // Text as stored (plain or enciphered) to document, and back.
   static std::optional<SaveDocument> ParseText(std::string_view text, const SaveSettings& settings,
                                                std::string* error = nullptr);
-  static std::string ToText(const SaveDocument& doc, const SaveSettings& settings);
+  // `exact` as SaveDocument::Dump says it.
+  static std::string ToText(const SaveDocument& doc, const SaveSettings& settings, bool* exact = nullptr);
 };
 
 }  // namespace pouty

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/placeholder_scene.h"
@@ -117,6 +118,25 @@ TEST_F(ScenarioRun, ExpectationsWaitTheirTimeoutInGameSeconds) {
   double start = engine.time().time;
   EXPECT_EQ(Run("- expect_log: {text: never, timeout: 0.5}\n"), 1);
   EXPECT_NEAR(engine.time().time - start, 0.5, 0.05);
+}
+
+// A window that sleeps between quiet frames asks how long the scenario can
+// go without one: the rest of a wait, and nothing while a step acts.
+TEST_F(ScenarioRun, OnlyAWaitLetsTheWindowSleepAndForNoLongerThanItLasts) {
+  std::string err;
+  runner = ScenarioRunner::FromText("- wait: 2\n- expect_log: {text: never, timeout: 0.2}\n", "s.yaml", &err);
+  ASSERT_TRUE(runner) << err;
+  std::vector<double> quiet;
+  for (int i = 0; i < 300 && !runner->done(); ++i) {
+    runner->BeforeFrame();
+    engine.Step(0.05);
+    runner->AfterFrame();
+    quiet.push_back(runner->quietFor());
+  }
+  ASSERT_GE(quiet.size(), 44u);
+  EXPECT_NEAR(quiet[0], 1.95, 1e-6);
+  EXPECT_NEAR(quiet[19], 1.0, 1e-6);
+  EXPECT_EQ(quiet[40], 0) << "the expectation checks every frame";
 }
 
 TEST_F(ScenarioRun, TapsGoThroughHitTestingAndMissingTargetsFail) {

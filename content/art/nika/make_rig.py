@@ -16,7 +16,7 @@ import os
 INK = "#3b2624"
 SKIN, SKIN_SHADE = "#f7d9c4", "#eab7a0"
 CAMI, CAMI_SHADE = "#e6ddd2", "#cfc3b5"
-WHITE, GREY, DEEP = "#FFFFFF", "#D8D8D8", "#BDBDBD"
+WHITE, GREY, DEEP = "#FFFFFF", "#D8D8D8", "#C2C2C2"
 STROKE = f'stroke="{INK}" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"'
 THIN = 'stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 

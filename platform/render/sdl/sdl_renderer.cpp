@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/engine/log.h"
 #include "platform/engine/strings.h"
@@ -23,10 +24,28 @@ constexpr int kAsyncPixels = 256 * 256;
 Uint8 B(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color C(Color c) { return {B(c.r), B(c.g), B(c.b), B(c.a)}; }
 
+// A GPU the display could draw with: a DRM render node. Without one, GL is
+// a software rasteriser.
+bool HasRenderNode() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
 }  // namespace
 
 SDL_Renderer* SdlRenderer::CreateFor(SDL_Window* window, bool vsync, const std::string& driver, std::string* error) {
-  if (!driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+  if (!driver.empty()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+  } else if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !HasRenderNode()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  // The software renderer presents through the window's own surface, which
+  // SDL would otherwise put on a GL texture again.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (chosen && SDL_strcasecmp(chosen, "software") == 0 && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
   if (!r && vsync) r = SDL_CreateRenderer(window, -1, 0);
@@ -39,6 +58,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath, std::string heav
   InstallSdlPictureCheck();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &w_, &h_);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r_, &info) == 0 && SDL_strcmp(info.name, "software") == 0;
   // Parts blended into a clear layer leave premultiplied colour (SDL's blend
   // adds alpha as srcA + dstA * (1 - srcA)), so the layer itself is drawn as
   // premultiplied; drawn as straight alpha its soft edges would darken.
@@ -156,7 +177,7 @@ void SdlRenderer::CollectPending(bool wait) {
 }
 
 bool SdlRenderer::EnsureTarget() {
-  if (targetFailed_) return false;
+  if (targetFailed_ || software_) return false;
   if (target_ && targetW_ == w_ && targetH_ == h_) return true;
   if (target_) SDL_DestroyTexture(target_);
   target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
@@ -219,7 +240,7 @@ void SdlRenderer::Flush(bool force) {
   CollectPending(false);
   EnsureTarget();
   RectF area{};
-  bool partial = !force && !invalid_ && target_ &&
+  bool partial = !force && !invalid_ && (target_ || software_) &&
                  DirtyArea(cmds_, last_, [this](const Cmd& c) { return Bounds(c); }, w_, h_, &area);
   if (partial && area.empty()) return;  // the picture on screen is still right
   flushed_ = true;

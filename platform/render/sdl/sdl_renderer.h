@@ -9,7 +9,9 @@
 // a scene that sits still costs almost nothing. Frames are drawn into a
 // texture kept between frames, so when only some calls changed (a blinking
 // arrow, a counter) only the area they cover is drawn again, clipped, and
-// the texture is copied to the window. Invalidate() (the window was exposed
+// the texture is copied to the window (SDL's software renderer draws into
+// the window's own surface, which keeps the frame as well, and saves the
+// copy). Invalidate() (the window was exposed
 // or resized) and screenshots force a whole frame.
 //
 // A layer (BeginLayer/EndLayer) is composed into a texture of its bounds,
@@ -54,8 +56,11 @@ class SdlRenderer : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Creates an SDL renderer for `window` (vsync when asked and offered;
-  // `driver` empty lets SDL choose). nullptr with `error` on failure.
+  // Creates an SDL renderer for `window` (vsync when asked and offered).
+  // `driver` empty: SDL chooses, except on a machine without a GPU, where
+  // SDL's OpenGL renderer would be a software rasteriser behind GL (slower
+  // to start and several times dearer per frame than SDL's own software
+  // renderer drawing straight into the window). nullptr with `error` on failure.
   static SDL_Renderer* CreateFor(SDL_Window* window, bool vsync, const std::string& driver, std::string* error);
 
   void BeginFrame(Color clear) override;
@@ -153,6 +158,9 @@ class SdlRenderer : public Renderer {
   SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
   long layersComposed_ = 0;
   SDL_Texture* batchTex_ = nullptr;
+  // SDL's software renderer: its window surface keeps the last frame, so
+  // frames are drawn there in place of a texture; copies go one by one.
+  bool software_ = false;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
   long batchesSent_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/render/sdl/sdl_text_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/log.h"
@@ -143,11 +144,21 @@ SDL_Surface* SdlTextCache::Render(const std::vector<Run>& runs) {
 }
 
 float SdlTextCache::Measure(std::string_view s, int size) {
+  if (s.empty()) return 0;
+  std::string key(sizeof size, '\0');
+  std::memcpy(key.data(), &size, sizeof size);
+  key += s;
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (!Font(size)) return 0;
   int total = 0;
   for (const Run& r : Runs(s, size)) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) total += w;
   }
+  // A typing line or a ticking counter measures a new text every frame;
+  // starting over now and then keeps that from growing without end.
+  if (widths_.size() >= 4096) widths_.clear();
+  widths_.emplace(std::move(key), static_cast<float>(total));
   return static_cast<float>(total);
 }
 

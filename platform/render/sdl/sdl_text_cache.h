@@ -5,6 +5,8 @@
 // for a while are freed, so changing counters do not pile up. Characters
 // the face lacks (symbols) are measured and drawn in a face that has them
 // (fontconfig's answer, asked once per character), not as empty boxes.
+// Widths are kept too: layout measures the same lines every frame, and
+// shaping them again each time was most of what an idle frame cost.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,6 +64,7 @@ class SdlTextCache {
   std::map<char32_t, std::string> coveringPath_;              // empty: no face has it
   std::map<std::pair<std::string, int>, TTF_Font*> covering_;  // by path and size
   std::map<std::pair<int, std::string>, Line> lines_;
+  std::unordered_map<std::string, float> widths_;  // pixel size's bytes + text
   bool fontFailed_ = false;
 };
 

@@ -96,6 +96,18 @@ void SdlRenderer::ExecTriangles(const Cmd& c) {
 }
 
 void SdlRenderer::Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& g, Color tint) {
+  if (software_) {
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    // It cuts each float edge on its own, so neighbours (the pieces of a
+    // nine-slice panel) open gaps; edges snapped to pixels meet again.
+    const int x0 = static_cast<int>(std::lround(g.x)), x1 = static_cast<int>(std::lround(g.x + g.w));
+    const int y0 = static_cast<int>(std::lround(g.y)), y1 = static_cast<int>(std::lround(g.y + g.h));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(r_, tex, &part, &d);
+    return;
+  }
   if (tex != batchTex_) FlushBatch();
   batchTex_ = tex;
   const float u0 = static_cast<float>(part.x) / static_cast<float>(texW);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/picture.h"
+#include "platform/render/sdl/sdl_wake.h"
 
 namespace pouty {
 
@@ -57,6 +58,7 @@ void SvgRasteriser::Work() {
       jobs_.pop_front();
     }
     job.done.set_value(RasteriseNow(job.picture->bytes(), job.w, job.h));
+    PostWakeEvent();  // a sleeping window draws it now, not at its next quiet frame
   }
 }
 

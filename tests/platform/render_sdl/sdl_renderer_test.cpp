@@ -28,13 +28,16 @@ PictureRef Svg(const std::string& body) {
 
 class SdlLayerTest : public ::testing::Test {
  protected:
+  // Layers and batches are what the OpenGL renderer offers; the software
+  // renderer, chosen where there is no GPU, draws without them (below).
+  virtual const char* Driver() const { return "opengl"; }
   void SetUp() override {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
     window = SDL_CreateWindow("layer", 0, 0, 160, 120, SDL_WINDOW_HIDDEN);
     if (!window) GTEST_SKIP() << "no window: " << SDL_GetError();
     std::string error;
-    sdl = SdlRenderer::CreateFor(window, false, "", &error);
-    ASSERT_NE(sdl, nullptr) << error;
+    sdl = SdlRenderer::CreateFor(window, false, Driver(), &error);
+    if (!sdl) GTEST_SKIP() << "no " << Driver() << " renderer: " << error;
     renderer = std::make_unique<SdlRenderer>(sdl, "");
     tmp.emplace("pouty-layer");
     dir = tmp->path;
@@ -212,6 +215,30 @@ TEST_F(SdlLayerTest, AtlasTilesDrawAsOneBatchInTheirCellsAndTints) {
   EXPECT_EQ(renderer->batchesSent() - before, 2);
   EXPECT_LE(Difference(at(px, 76, 86), 0xff000000), 2) << "the rotated green cell tinted magenta: black";
   EXPECT_LE(Difference(at(px, 26 + 36 * 3, 26), 0xffffff00), 2);
+}
+
+class SdlSoftwareTest : public SdlLayerTest {
+ protected:
+  const char* Driver() const override { return "software"; }
+};
+
+// A panel is pieces of one picture side by side at fractional places; the
+// software renderer cut each edge on its own and left a line between them.
+TEST_F(SdlSoftwareTest, PanelPiecesMeetWithoutSeams) {
+  PictureRef white = Svg("<rect width='64' height='64' fill='#ffffff'/>");
+  renderer->BeginFrame(Color{0, 0, 0, 1});
+  const float x[] = {10.4f, 30.7f, 101.2f, 121.9f};  // piece edges
+  const float u[] = {0, 0.25f, 0.75f, 1};
+  for (int i = 0; i < 3; ++i) {
+    DrawOptions o;
+    o.source = {u[i], 0, u[i + 1] - u[i], 1};
+    renderer->DrawPicture(*white, {x[i], 20.6f, x[i + 1] - x[i], 40.3f}, Color::White(), o);
+  }
+  std::vector<uint32_t> px = Pixels();
+  ASSERT_EQ(px.size(), 160u * 120u);
+  int seams = 0;
+  for (int col = 12; col < 120; ++col) seams += Difference(px[static_cast<size_t>((119 - 40) * 160 + col)], 0xffffffff) > 40;
+  EXPECT_EQ(seams, 0);
 }
 
 }  // namespace

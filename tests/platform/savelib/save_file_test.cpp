@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/savelib/save_document_cache.h"
 #include "platform/savelib/save_file.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,6 +23,7 @@ class SaveFileTest : public ::testing::Test {
   void SetUp() override {
     settings.folder = tmp.path;
     settings.password = "test-password";
+    SaveDocumentCache::Clear();
   }
   TempFolder tmp{"pouty-savelib"};
   void WriteRaw(const std::string& name, const std::string& text) {
@@ -57,6 +59,7 @@ TEST_F(SaveFileTest, EveryTypeRoundTripsThroughTheFileExactly) {
       f.Put("s_text", std::string("Ника | \"quoted\"\n"));
       ASSERT_TRUE(f.Sync());
     }
+    SaveDocumentCache::Clear();  // read from the file, not from what was written
     SaveFile g("save1.save", settings);
     EXPECT_TRUE(g.GetBool("b_on", false));
     EXPECT_EQ(g.GetInt("i_min", 0), INT32_MIN);
