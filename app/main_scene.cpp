@@ -28,6 +28,7 @@
 #include "services/reward_button.h"
 #include "services/services_prefab.h"
 #include "services/social_controller.h"
+#include "shop/shop_prefab.h"
 #include "platform/story/flowchart.h"
 #include "platform/story/localization.h"
 #include "platform/story/menu_dialog.h"
@@ -273,6 +274,14 @@ void BuildMainScene(Scene& scene) {
   trophyPlace->landscapePosition = {-40, -300};
   trophyPlace->portraitPosition = {-40, -430};
   if (auto* hide = main->GetComponentInChildren<HideGUIController>()) hide->GUI.push_back(trophy->gameObject());
+  // The shop, and its door under the trophy.
+  ShopController* shop = BuildShop(ui, hud, Flowchart::Find(scene, "shop"));
+  GameObject* timer = choices->TimerFill ? choices->TimerFill->gameObject()->parent() : nullptr;
+  Button* shopButton = BuildShopButton(hud->gameObject(), shop, choices->Box, timer);
+  auto* shopPlace = shopButton->gameObject()->AddComponent<OrientationLayout>();
+  shopPlace->landscapePosition = {-40, -430};
+  shopPlace->portraitPosition = {-40, -560};
+  if (auto* hide = main->GetComponentInChildren<HideGUIController>()) hide->GUI.push_back(shopButton->gameObject());
 }
 
 }  // namespace pouty

@@ -24,6 +24,7 @@
 #include "story/set_sprite.h"
 #include "story/social_commands.h"
 #include "story/today.h"
+#include "story/wardrobe_check.h"
 
 namespace pouty {
 
@@ -73,6 +74,7 @@ void RegisterGameStoryCommands() {
   Flowchart::RegisterCommand<DebugLogCommand>({"Log", "Scripting", "Log", "Writes a line to the game log", {}, {}});
   RegisterSocialCommands();
   AddContentCheck("services catalogue", CheckServiceIdsIn);
+  AddContentCheck("wardrobe catalogue", CheckWardrobeIn);
   Flowchart::RegisterCommand<PlaySound>(
       {"PlaySound", "Audio", "Play Sound", "Plays a sound once and continues at once", {}, {}});
   Flowchart::RegisterCommand<Today>(

@@ -132,6 +132,13 @@ void ClothesType::Init() {
     if (ValidId(piece)) AddOnce(Bying, std::move(piece));
   for (const std::string& piece : colours)
     if (auto colour = NormalColor(piece)) AddOnce(ByingColors, *colour);
+  std::string channels;
+  for (int n = 0; n < ColorChannels; ++n) {
+    std::string stored = StoredString(ChannelKey(n), DefaultColor);
+    channels += Cat(" ", NormalColor(stored).value_or(DefaultColor));
+  }
+  Log::Info(Cat("Wardrobe ", Id, ": wearing ", ToListString(Selected), " owning ", ToListString(Bying),
+                channels.empty() ? "" : " colours", channels));
 }
 
 void ClothesType::HideAll() {

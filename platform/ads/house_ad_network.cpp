@@ -116,8 +116,10 @@ double HouseAdNetwork::RewardSecondsLeft() const {
 bool HouseAdNetwork::Close() {
   if (!CanClose()) return false;
   if (screen_.kind == Showing::Interstitial) {
-    auto* i = static_cast<Interstitial*>(shownInterstitial_);
-    if (!shownAlive_.expired()) Post(shownAlive_, [i] { i->OnAdClosed.Invoke(); });
+    // The game may have replaced (and freed) the shown interstitial already:
+    // the pointer is only followed once its alive token says it still is.
+    InterstitialAd* shown = shownInterstitial_;
+    if (!shownAlive_.expired()) Post(shownAlive_, [shown] { shown->OnAdClosed.Invoke(); });
   } else {
     Rewarded* r = rewarded_.get();
     Post(r->alive_, [r] { r->OnAdClosed.Invoke(); });

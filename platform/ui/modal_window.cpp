@@ -29,7 +29,8 @@ bool ModalWindow::isTop() const { return !Stack().empty() && Stack().back() == t
 void ModalWindow::Awake() {
   GameObject* dim = gameObject()->CreateChild("Backdrop");
   RectOf(dim)->Stretch();
-  dim->AddComponent<ModalBackdrop>();
+  auto* backdrop = dim->AddComponent<ModalBackdrop>();
+  if (backdropColor) backdrop->color = *backdropColor;
   dim->SetSiblingIndex(0);
 }
 

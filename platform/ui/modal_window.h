@@ -7,9 +7,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace pouty {
 
@@ -28,6 +30,9 @@ class ModalWindow : public Component {
   // under a finger tapping through dialogue must not be answered by it);
   // buttons that set their own guard keep it.
   float inputGuardSeconds = 0.3f;
+  // The dim's colour, when a window wants what is behind it kept in view
+  // (unset: the usual dim).
+  std::optional<Color> backdropColor;
   // Called whenever any modal window opens (the game's whoosh).
   static inline std::function<void()> anyOpen;
 

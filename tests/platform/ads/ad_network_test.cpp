@@ -61,6 +61,22 @@ TEST(HouseAdNetwork, AnInterstitialClosesOnlyAfterItsLock) {
   EXPECT_EQ(net.showing().kind, HouseAdNetwork::Showing::None);
 }
 
+// The game loads the next interstitial as soon as one shows, freeing the
+// shown one: closing it must not follow the freed pointer (the sanitizer
+// build catches a cast through it).
+TEST(HouseAdNetwork, AnInterstitialFreedWhileShownStillCloses) {
+  HouseAdNetwork net(1);
+  auto ad = net.CreateInterstitial("house-interstitial");
+  ad->LoadAd({});
+  net.Deliver();
+  ad->Show();
+  ad = net.CreateInterstitial("house-interstitial");
+  net.Advance(HouseAdNetwork::kInterstitialLock);
+  EXPECT_TRUE(net.Close());
+  net.Deliver();
+  EXPECT_EQ(net.showing().kind, HouseAdNetwork::Showing::None);
+}
+
 TEST(HouseAdNetwork, TheRewardedVideoPaysOnlyWhenItsCountdownEnds) {
   struct Case {
     const char* name;
