@@ -23,6 +23,7 @@
 #include "tests/persistence/store_world.h"
 #include "wardrobe/avatar_dresser.h"
 #include "wardrobe/clothes_controller.h"
+#include "wardrobe/clothes_type.h"
 #include "wardrobe/wardrobe_catalogue.h"
 
 namespace pouty {
@@ -131,7 +132,9 @@ TEST_F(AvatarDresserTest, EachChannelColourReachesItsOwnLayers) {
   w.run.engine->RunFrames(1);
   EXPECT_EQ(w.Layer("tshirt", "Breast", "main")->GetComponent<Image>()->color, red);
   EXPECT_EQ(w.Layer("tshirt", "Left_arm", "main")->GetComponent<Image>()->color, red) << "the forearm's sleeve too";
-  EXPECT_EQ(w.Layer("tshirt", "Body", "trim")->GetComponent<Image>()->color, Color::White()) << "the other channel";
+  EXPECT_EQ(w.Layer("tshirt", "Body", "trim")->GetComponent<Image>()->color,
+            ClothesType::stringToColor(w.clothes->GetPart("Costume")->DefaultColor))
+      << "the other channel keeps the slot's own colour";
   EXPECT_EQ(w.Layer("tshirt", "Breast", "fixed")->GetComponent<Image>()->color, Color::White()) << "never tinted";
   w.clothes->ShowColor("Hair", "#00FF00FF", "hair_color_0");
   w.run.engine->RunFrames(1);
