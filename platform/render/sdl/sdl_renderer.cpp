@@ -72,6 +72,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [k, p] : pending_)
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
+  for (auto& [k, c] : scaled_) SDL_DestroyTexture(c.tex);
   for (Layer& l : layers_) l.Free();
   if (target_) SDL_DestroyTexture(target_);
 }
@@ -196,9 +197,9 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
   switch (c.kind) {
     case Cmd::Kind::Rect:
     case Cmd::Kind::Gradient:
-    case Cmd::Kind::Layer:
     case Cmd::Kind::Triangles:
       return c.rect;
+    case Cmd::Kind::Layer: return LayerBounds(c);
     case Cmd::Kind::Picture: {
       if (c.options.rotation == 0) return c.rect;
       float r = std::sqrt(c.rect.w * c.rect.w + c.rect.h * c.rect.h) / 2;
@@ -289,7 +290,9 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   const float x0 = std::floor(c.rect.x), y0 = std::floor(c.rect.y);
   const int w = static_cast<int>(std::ceil(c.rect.xMax()) - x0), h = static_cast<int>(std::ceil(c.rect.yMax()) - y0);
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-  if (!l.Fit(r_, w, h, premultiplied_)) {
+  // The software renderer blends straight alpha only: its layers are
+  // straightened once composed (Straighten).
+  if (!l.Fit(r_, w, h, software_ ? SDL_BLENDMODE_BLEND : premultiplied_)) {
     // Without target textures or custom blending, layers draw part by part.
     layersFailed_ = true;
     Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
@@ -309,6 +312,7 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   for (const Cmd& k : *c.inner) Exec(k);
   FlushBatch();
   composing_ = false;
+  const bool straight = !software_ || Straighten(l);
   dirty_ = dirty;
   SDL_SetRenderTarget(r_, back);
   ApplyClip();
@@ -316,6 +320,11 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   l.origin = origin_;
   l.cmds = *c.inner;
   l.complete = !incomplete_;
+  if (!straight) {
+    layersFailed_ = true;
+    Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
+    return false;
+  }
   ++layersComposed_;
   return true;
 }
@@ -345,14 +354,31 @@ void SdlRenderer::ExecLayer(const Cmd& c) {
   const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
   RectF dst(c.rect.x + (l.origin.x - l.bounds.x) * sx, c.rect.y + (l.origin.y - l.bounds.y) * sy,
             static_cast<float>(l.w) * sx, static_cast<float>(l.h) * sy);
-  SDL_Rect src{0, 0, l.w, l.h};
   SDL_FRect f = Flip(dst);
+  if (software_) {
+    // Its visible part, at the size it is drawn.
+    const SDL_Rect& k = l.content;
+    if (!l.view || k.w <= 0 || k.h <= 0) return;
+    const SDL_FRect g{f.x + static_cast<float>(k.x) * sx, f.y + static_cast<float>(k.y) * sy,
+                      static_cast<float>(k.w) * sx, static_cast<float>(k.h) * sy};
+    Batch(l.slot, l.serial, l.view, {0, 0, k.w, k.h}, k.w, k.h, g, Color::White());
+    return;
+  }
+  SDL_Rect src{0, 0, l.w, l.h};
   SDL_RenderCopyF(r_, l.tex, &src, &f);
 }
 
 void SdlRenderer::Evict() {
   auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kKeepFrames; };
   text_.Evict(frame_, kKeepFrames);
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.tex);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (old(it->second)) {
       SDL_DestroyTexture(it->second.tex);
@@ -449,6 +475,7 @@ SdlRenderer::Cached SdlRenderer::FromSurface(SDL_Surface* s) {
     }
   }
   c.tex = SDL_CreateTextureFromSurface(r_, keep);
+  c.serial = ++serials_;
   if (keep != s) SDL_FreeSurface(keep);
   if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
   return c;
@@ -523,7 +550,7 @@ void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, co
   int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
   // The plain copy batches with its neighbours; the rotating one is dearer.
   if (flip == 0 && o.rotation == 0) {
-    Batch(c->tex, part, c->content.w, c->content.h, g, tint);
+    Batch(c->serial, c->serial, c->tex, part, c->content.w, c->content.h, g, tint);
   } else {
     FlushBatch();
     SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));
