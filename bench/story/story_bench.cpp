@@ -80,6 +80,12 @@ BENCHMARK_CAPTURE(ParseShipped, loader_libyaml, WithLoader)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(ParseShipped, yaml_cpp, bench::ParseWithYamlCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParseShipped, libfyaml, bench::ParseWithFyaml)->Unit(benchmark::kMillisecond);
 
+static void BM_ParseShippedLibyamlEventsOnly(benchmark::State& state) {
+  for (auto _ : state)
+    for (const YamlFile& f : ShippedYaml()) benchmark::DoNotOptimize(bench::CountLibyamlEvents(f.text));
+}
+BENCHMARK(BM_ParseShippedLibyamlEventsOnly)->Unit(benchmark::kMillisecond);
+
 static void BM_RunTenThousandContinueAtOnceCommands(benchmark::State& state) {
   std::string yaml = "variables: {n: int, step: {type: int, default: 1}, flag: bool}\nblocks:\n  Big:\n";
   for (int i = 0; i < 10000; ++i) {

@@ -1,6 +1,7 @@
 #include "yaml_parsers.h"
 
 #include <libfyaml.h>
+#include <yaml.h>
 #include <yaml-cpp/yaml.h>
 
 #include "platform/engine/strings.h"
@@ -101,6 +102,22 @@ std::optional<DataNode> ParseWithFyaml(std::string_view text, const std::string&
   if (fy_parser_get_stream_error(p)) out.reset();
   fy_parser_destroy(p);
   return out;
+}
+
+size_t CountLibyamlEvents(std::string_view text) {
+  yaml_parser_t p;
+  yaml_parser_initialize(&p);
+  yaml_parser_set_input_string(&p, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  size_t n = 0;
+  for (bool more = true; more;) {
+    yaml_event_t e;
+    if (!yaml_parser_parse(&p, &e)) break;
+    more = e.type != YAML_STREAM_END_EVENT;
+    ++n;
+    yaml_event_delete(&e);
+  }
+  yaml_parser_delete(&p);
+  return n;
 }
 
 std::string FirstDifference(const DataNode& a, const DataNode& b) {

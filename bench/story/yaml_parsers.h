@@ -16,6 +16,9 @@ std::optional<DataNode> ParseWithYamlCpp(std::string_view text, const std::strin
 // libfyaml's event parser into the loader's DataTreeBuilder.
 std::optional<DataNode> ParseWithFyaml(std::string_view text, const std::string& fileName);
 
+// libyaml's events alone, nothing built: the floor of the loader's parse.
+size_t CountLibyamlEvents(std::string_view text);
+
 // The first place where two trees differ ("" when they agree).
 std::string FirstDifference(const DataNode& a, const DataNode& b);
 

@@ -10,6 +10,7 @@
 #include "platform/story/menu_dialog.h"
 #include "platform/story/say_dialog.h"
 #include "platform/story/story_prefab.h"
+#include "platform/story/story_preload.h"
 #include "platform/story/story_tools.h"
 #include "story/game_commands.h"
 #include "story_fixture.h"
@@ -55,6 +56,35 @@ TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
   Flowchart* f = Flowchart::Find(engine_->scene(), "sample");
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->HasExecutingBlocks());
+}
+
+// The story read on a worker while the window opens builds what a story read
+// in place does; it is taken once, and only by the folder it was read from.
+TEST_F(StoryTest, APreloadedStoryBuildsWhatOneReadInPlaceDoes) {
+  RegisterGameStoryCommands();
+  StoryPreload::Start(kContent);
+  EXPECT_FALSE(StoryPreload::Take(kContent / "story")) << "another folder's story is not this one";
+  LogCapture log;
+  GameObject* preloaded = BuildStory(*main_, kContent);
+  EXPECT_TRUE(log.Contains("on a worker")) << "the preload was not used";
+  EXPECT_NE(Localization::Table("EN"), nullptr) << "the string tables were not installed";
+  EXPECT_FALSE(StoryPreload::Take(kContent)) << "taken twice";
+  GameObject* inPlace = BuildStory(*main_, kContent);
+  std::vector<Flowchart*> read;
+  for (GameObject* o : inPlace->children())
+    if (auto* f = o->GetComponent<Flowchart>()) read.push_back(f);
+  ASSERT_GT(read.size(), 5u);
+  for (Flowchart* f : read) {
+    GameObject* twin = preloaded->Find(f->flowchartName());
+    Flowchart* g = twin ? twin->GetComponent<Flowchart>() : nullptr;
+    ASSERT_NE(g, nullptr) << f->flowchartName();
+    ASSERT_NE(g->definition(), nullptr);
+    EXPECT_EQ(g->definition()->blocks.size(), f->definition()->blocks.size()) << f->flowchartName();
+    EXPECT_EQ(g->definition()->lines.size(), f->definition()->lines.size()) << f->flowchartName();
+    ASSERT_EQ(g->variables().size(), f->variables().size()) << f->flowchartName();
+    for (size_t i = 0; i < f->variables().size(); ++i)
+      EXPECT_EQ(ValueText(g->variables()[i].value), ValueText(f->variables()[i].value)) << f->variables()[i].name;
+  }
 }
 
 class ContentToolsTest : public StoryTest {
