@@ -53,44 +53,47 @@ void DataTreeBuilder::Add(DataNode node, std::string_view anchor, size_t size, i
   Open& parent = open_.back();
   parent.size += size;
   parent.height = std::max(parent.height, height + 1);
-  if (parent.node.kind == DataNode::Kind::Sequence) {
-    parent.node.items.push_back(std::move(node));
-  } else if (!parent.key) {
-    parent.key = std::move(node);
-  } else {
-    parent.node.entries.push_back(DataEntry{std::move(*parent.key), std::move(node)});
-    parent.key.reset();
-  }
+  children_.push_back(std::move(node));
+}
+
+void DataTreeBuilder::Start(DataMark at, std::string_view anchor, DataNode::Kind kind, bool flow) {
+  Spend(at, 1, 0);
+  Open& o = open_.emplace_back();
+  o.node = Leaf(at, kind);
+  o.node.flow = flow;
+  o.anchor = anchor;
+  o.firstChild = children_.size();
 }
 
 void DataTreeBuilder::StartMap(DataMark at, std::string_view anchor, bool flow) {
-  Spend(at, 1, 0);
-  Open o;
-  o.node = Leaf(at, DataNode::Kind::Map);
-  o.anchor = anchor;
-  o.node.flow = flow;
-  open_.push_back(std::move(o));
+  Start(at, anchor, DataNode::Kind::Map, flow);
 }
 
 void DataTreeBuilder::StartSequence(DataMark at, std::string_view anchor, bool flow) {
-  Spend(at, 1, 0);
-  Open o;
-  o.node = Leaf(at, DataNode::Kind::Sequence);
-  o.anchor = anchor;
-  o.node.flow = flow;
-  open_.push_back(std::move(o));
+  Start(at, anchor, DataNode::Kind::Sequence, flow);
 }
 
 void DataTreeBuilder::End() {
   if (open_.empty()) return;
   Open o = std::move(open_.back());
   open_.pop_back();
-  // A key without its value (only a broken event stream makes one) keeps
-  // its entry, as nothing.
-  if (o.key) {
-    DataNode nothing = Leaf({o.key->where.line > 0 ? size_t(o.key->where.line - 1) : 0, o.key->offset}, DataNode::Kind::Null);
-    o.node.entries.push_back(DataEntry{std::move(*o.key), std::move(nothing)});
+  // Each list holds its children at their final count: no growing vectors.
+  auto first = children_.begin() + static_cast<std::ptrdiff_t>(o.firstChild);
+  if (o.node.kind == DataNode::Kind::Sequence) {
+    o.node.items.assign(std::make_move_iterator(first), std::make_move_iterator(children_.end()));
+  } else {
+    // A key without its value (only a broken event stream makes one) keeps
+    // its entry, as nothing.
+    if ((children_.end() - first) % 2 != 0) {
+      const DataNode& key = children_.back();
+      children_.push_back(Leaf({key.where.line > 0 ? size_t(key.where.line - 1) : 0, key.offset}, DataNode::Kind::Null));
+      first = children_.begin() + static_cast<std::ptrdiff_t>(o.firstChild);
+    }
+    o.node.entries.reserve(static_cast<size_t>(children_.end() - first) / 2);
+    for (auto it = first; it != children_.end(); it += 2)
+      o.node.entries.push_back(DataEntry{std::move(*it), std::move(*(it + 1))});
   }
+  children_.erase(first, children_.end());
   Add(std::move(o.node), o.anchor, o.size, o.height);
 }
 

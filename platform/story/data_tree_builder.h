@@ -54,7 +54,7 @@ class DataTreeBuilder {
   struct Open {
     DataNode node;
     std::string anchor;
-    std::optional<DataNode> key;  // Map: the key waiting for its value
+    size_t firstChild = 0;        // where its children start in children_
     size_t size = 1;              // nodes in it so far, itself included
     int height = 0;               // deepest level below it so far
   };
@@ -63,6 +63,7 @@ class DataTreeBuilder {
     size_t size;
     int height;
   };
+  void Start(DataMark at, std::string_view anchor, DataNode::Kind kind, bool flow);
   DataNode Leaf(DataMark at, DataNode::Kind kind);
   void Spend(DataMark at, size_t nodes, int height);
   void Add(DataNode node, std::string_view anchor, size_t size, int height);
@@ -71,6 +72,7 @@ class DataTreeBuilder {
   const std::string& file_;
   size_t nodesLeft_;
   std::vector<Open> open_;
+  std::vector<DataNode> children_;  // of every open node, innermost last (a map's: key, value, ...)
   std::unordered_map<std::string, Anchored> anchors_;
   std::optional<DataNode> root_;
   mutable size_t line_ = SIZE_MAX, lineStart_ = 0;  // the last line Where() looked up
