@@ -156,7 +156,13 @@ DataNode Build(std::string_view text, DataTreeBuilder& tree) {
         size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
         throw NotYaml{{line, offset}, {parser.problem ? parser.problem : "unreadable text", "expected UTF-8 text"}};
       }
-      throw NotYaml{at(parser.problem_mark), Explain(parser.problem ? parser.problem : "", parser.context ? parser.context : "")};
+      const DataMark mark = at(parser.problem_mark);
+      Fault fault = Explain(parser.problem ? parser.problem : "", parser.context ? parser.context : "");
+      // libyaml names no character it cannot start a token with.
+      const char c = mark.offset < text.size() ? text[mark.offset] : '\0';
+      if (c == '\t') fault = {"illegal tab", "expected spaces, not tabs, for indentation"};
+      if (c == '@' || c == '`') fault.expected = "expected quotes around a text that starts with '@' or '`'";
+      throw NotYaml{mark, std::move(fault)};
     }
     struct Event {
       yaml_event_t* e;

@@ -166,8 +166,9 @@ TEST(DataPlaces, CountBytesAfterTextsInOtherAlphabets) {
 }
 
 // Text the parser would read only in part, or not the way it was meant, is
-// refused at its place rather than silently dropped or patched over.
-TEST(DataPlaces, RefusesWhatCannotBeReadAsOneDocument) {
+// refused at its place, with what to write instead, rather than silently
+// dropped or patched over.
+TEST(DataPlaces, RefusesBrokenTextAtItsPlaceWithWhatToWrite) {
   struct Case {
     const char* yaml;
     const char* error;  // "line:column: ..." start of the message
@@ -176,6 +177,8 @@ TEST(DataPlaces, RefusesWhatCannotBeReadAsOneDocument) {
       {"a: [1, *nope]\n", "1:8: error: the file is not valid YAML: expected an anchor '&nope' before this alias"},
       {"a: ok\nb: caf\xE9\n", "2:7: error: the file is not valid YAML: expected UTF-8 text"},
       {"a: \"open\n", "2:1: error: the file is not valid YAML: expected the closing quote of a text"},
+      {"a:\n\tb: 1\n", "2:1: error: the file is not valid YAML: expected spaces, not tabs, for indentation"},
+      {"a: @home\n", "1:4: error: the file is not valid YAML: expected quotes around a text that starts with '@'"},
   };
   for (const auto& c : cases) {
     Diagnostics diag;
