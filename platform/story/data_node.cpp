@@ -84,7 +84,8 @@ class ByteOffsets {
   size_t start_ = 0, chars_ = 0, bytes_ = 0;
 };
 
-// What the parser wanted where it stopped: the fault's short name, and what
+// What the parser wanted where it stopped: the fault's short name (the words
+// these messages have always used, whatever parser read the file), and what
 // an author should write instead.
 struct Fault {
   std::string name;
