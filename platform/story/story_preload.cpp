@@ -1,8 +1,10 @@
 #include "platform/story/story_preload.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "platform/story/story_loader.h"
 #include "platform/story/story_tools.h"
@@ -12,14 +14,25 @@ namespace pouty {
 LoadedStory ReadStory(const std::filesystem::path& contentDir) {
   const auto start = std::chrono::steady_clock::now();
   LoadedStory s;
-  for (const auto& file : StoryFiles(contentDir)) {
-    LoadedFlowchart f;
-    f.file = file;
-    f.definition = LoadFlowchartFile(file, f.diag);
-    s.flowcharts.push_back(std::move(f));
-  }
+  const std::vector<std::filesystem::path> files = StoryFiles(contentDir);
+  s.flowcharts.resize(files.size());
+  // The files are independent: a few threads share them, each taking every
+  // n-th, so a story several times today's is still read while the window
+  // opens.
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 4);
+  auto readEvery = [&](size_t first) {
+    for (size_t i = first; i < files.size(); i += threads) {
+      LoadedFlowchart& f = s.flowcharts[i];
+      f.file = files[i];
+      f.definition = LoadFlowchartFile(files[i], f.diag);
+    }
+  };
+  std::vector<std::future<void>> helpers;
+  for (size_t t = 1; t < threads && t < files.size(); ++t) helpers.push_back(std::async(std::launch::async, readEvery, t));
   for (const auto& file : StringTableFiles(contentDir))
     if (auto t = LoadStringTable(file, s.tableDiag)) s.tables.push_back(std::move(*t));
+  readEvery(0);
+  for (auto& h : helpers) h.get();
   s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return s;
 }

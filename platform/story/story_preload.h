@@ -34,7 +34,8 @@ struct LoadedStory {
   bool onWorker = false;
 };
 
-// Reads everything now, on the calling thread.
+// Reads everything now: the calling thread and up to three helpers share
+// the flowchart files.
 LoadedStory ReadStory(const std::filesystem::path& contentDir);
 
 class StoryPreload {
