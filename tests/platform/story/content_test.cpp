@@ -58,9 +58,10 @@ TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
   EXPECT_FALSE(f->HasExecutingBlocks());
 }
 
-// The story read on a worker while the window opens builds what a story read
-// in place does; it is taken once, and only by the folder it was read from.
-TEST_F(StoryTest, APreloadedStoryBuildsWhatOneReadInPlaceDoes) {
+// The story read on worker threads while the window opens builds what the
+// content check's plain one-file-after-another read gives; it is taken once,
+// and only by the folder it was read from.
+TEST_F(StoryTest, APreloadedStoryBuildsWhatAPlainReadGives) {
   RegisterGameStoryCommands();
   StoryPreload::Start(kContent);
   EXPECT_FALSE(StoryPreload::Take(kContent / "story")) << "another folder's story is not this one";
@@ -69,21 +70,20 @@ TEST_F(StoryTest, APreloadedStoryBuildsWhatOneReadInPlaceDoes) {
   EXPECT_TRUE(log.Contains("on a worker")) << "the preload was not used";
   EXPECT_NE(Localization::Table("EN"), nullptr) << "the string tables were not installed";
   EXPECT_FALSE(StoryPreload::Take(kContent)) << "taken twice";
-  GameObject* inPlace = BuildStory(*main_, kContent);
-  std::vector<Flowchart*> read;
-  for (GameObject* o : inPlace->children())
-    if (auto* f = o->GetComponent<Flowchart>()) read.push_back(f);
-  ASSERT_GT(read.size(), 5u);
-  for (Flowchart* f : read) {
-    GameObject* twin = preloaded->Find(f->flowchartName());
-    Flowchart* g = twin ? twin->GetComponent<Flowchart>() : nullptr;
-    ASSERT_NE(g, nullptr) << f->flowchartName();
-    ASSERT_NE(g->definition(), nullptr);
-    EXPECT_EQ(g->definition()->blocks.size(), f->definition()->blocks.size()) << f->flowchartName();
-    EXPECT_EQ(g->definition()->lines.size(), f->definition()->lines.size()) << f->flowchartName();
-    ASSERT_EQ(g->variables().size(), f->variables().size()) << f->flowchartName();
-    for (size_t i = 0; i < f->variables().size(); ++i)
-      EXPECT_EQ(ValueText(g->variables()[i].value), ValueText(f->variables()[i].value)) << f->variables()[i].name;
+  Diagnostics diag;
+  StoryContent plain = LoadStoryContent(kContent, diag);
+  ASSERT_GT(plain.flowcharts.size(), 5u);
+  for (const auto& def : plain.flowcharts) {
+    GameObject* o = preloaded->Find(def->name);
+    Flowchart* f = o ? o->GetComponent<Flowchart>() : nullptr;
+    ASSERT_NE(f, nullptr) << def->name;
+    ASSERT_NE(f->definition(), nullptr);
+    EXPECT_EQ(f->definition()->file, def->file);
+    EXPECT_EQ(f->definition()->blocks.size(), def->blocks.size()) << def->name;
+    EXPECT_EQ(f->definition()->lines.size(), def->lines.size()) << def->name;
+    ASSERT_EQ(f->variables().size(), def->variables.size()) << def->name;
+    for (size_t i = 0; i < def->variables.size(); ++i)
+      EXPECT_EQ(ValueText(f->variables()[i].value), ValueText(def->variables[i].value)) << def->variables[i].name;
   }
 }
 
