@@ -32,6 +32,7 @@ struct SdlLayer {
   SDL_Texture* view = nullptr;
   SDL_Rect content{};
   uint64_t slot = 0, serial = 0;
+  long lastUsed = 0;  // the renderer's frame it was last drawn in
 
   // Whether this layer's texture shows `c`'s calls.
   bool Shows(const SdlDrawCall& c) const;

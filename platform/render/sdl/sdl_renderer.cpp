@@ -13,6 +13,8 @@
 namespace pouty {
 namespace {
 
+// Compositions kept for each layer.
+constexpr size_t kLayerVariants = 3;
 // Textures not drawn for this many frames are freed.
 constexpr long kKeepFrames = 120;
 // SVG pictures are rasterised at sizes rounded up to this step, so a widget
@@ -73,7 +75,8 @@ SdlRenderer::~SdlRenderer() {
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
   for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : scaled_) SDL_DestroyTexture(c.tex);
-  for (Layer& l : layers_) l.Free();
+  for (auto& variants : layers_)
+    for (Layer& l : variants) l.Free();
   if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -332,24 +335,38 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
 void SdlRenderer::ExecLayer(const Cmd& c) {
   const size_t n = layerIndex_++;
   bool cacheable = !layersFailed_ && !composing_ && Layer::Cacheable(c);
+  Layer* shown = nullptr;
   if (cacheable) {
     if (layers_.size() <= n) layers_.resize(n + 1);
-    Layer& l = layers_[n];
-    if (l.Shows(c)) {
+    // A few compositions are kept, so a face that comes back (the eyes
+    // open again after a blink) is not composed again.
+    std::vector<Layer>& variants = layers_[n];
+    for (Layer& v : variants)
+      if (v.Shows(c)) {
+        shown = &v;
+        break;
+      }
+    if (shown) {
       // Its parts stay cached for the next time it is composed.
       for (const Cmd& k : *c.inner)
         if (k.kind == Cmd::Kind::Picture)
           if (auto it = pictures_.find(PictureKey(*k.picture, k.rect, k.options)); it != pictures_.end())
             it->second.lastUsed = frame_;
-    } else if (!Compose(l, c)) {
-      cacheable = false;
+    } else {
+      if (variants.size() < kLayerVariants) variants.emplace_back();
+      Layer* oldest = &variants.back();
+      for (Layer& v : variants)
+        if (!v.tex || v.lastUsed < oldest->lastUsed) oldest = &v;
+      if (Compose(*oldest, c)) shown = oldest;
+      else cacheable = false;
     }
   }
-  if (!cacheable) {
+  if (!cacheable || !shown) {
     for (const Cmd& k : *c.inner) Exec(k);
     return;
   }
-  const Layer& l = layers_[n];
+  shown->lastUsed = frame_;
+  const Layer& l = *shown;
   // One to one where it was composed; moved and stretched with its bounds.
   const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
   RectF dst(c.rect.x + (l.origin.x - l.bounds.x) * sx, c.rect.y + (l.origin.y - l.bounds.y) * sy,

@@ -170,7 +170,7 @@ class SdlRenderer : public Renderer {
   int w_ = 1, h_ = 1;
   long frame_ = 0;
   std::optional<size_t> layerAt_;  // the layer being recorded, in cmds_
-  std::vector<Layer> layers_;      // by order in the frame
+  std::vector<std::vector<Layer>> layers_;  // by order in the frame, a few compositions each
   size_t layerIndex_ = 0;
   // While composing a layer: its bottom-left corner and height on screen.
   bool composing_ = false, incomplete_ = false, layersFailed_ = false;

@@ -10,8 +10,8 @@
 
 namespace pouty {
 
-SDL_Texture* SdlRenderer::Scaled(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int w,
-                                 int h) {
+SDL_Texture* SdlRenderer::Scaled(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part,
+                                 int w, int h) {
   const auto key = std::make_tuple(owner, part.x, part.y, part.w, part.h);
   ScaledCopy& s = scaled_[key];
   s.lastUsed = frame_;
@@ -75,26 +75,30 @@ bool SdlRenderer::Straighten(Layer& l) {
     l.view = nullptr;
   }
   if (!l.view) {
-    l.view = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, l.content.w, l.content.h);
+    l.view =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, l.content.w, l.content.h);
     if (!l.view) return false;
     SDL_SetTextureBlendMode(l.view, SDL_BLENDMODE_BLEND);
   }
-  const Uint32* first = px.data() + static_cast<size_t>(y0) * static_cast<size_t>(l.w) + static_cast<size_t>(x0);
+  const Uint32* first =
+      px.data() + static_cast<size_t>(y0) * static_cast<size_t>(l.w) + static_cast<size_t>(x0);
   return SDL_UpdateTexture(l.view, nullptr, first, l.w * 4) == 0;
 }
 
 RectF SdlRenderer::LayerBounds(const Cmd& c) const {
   if (!software_) return c.rect;
-  for (const Layer& l : layers_) {
-    if (!l.view || !l.Shows(c)) continue;
-    // Where ExecLayer puts its visible part, a pixel wider each side for
-    // the snapping of its edges.
-    const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
-    const float left = c.rect.x + (l.origin.x - l.bounds.x) * sx, bottom = c.rect.y + (l.origin.y - l.bounds.y) * sy;
-    const SDL_Rect& k = l.content;
-    return {left + static_cast<float>(k.x) * sx - 1, bottom + static_cast<float>(l.h - k.y - k.h) * sy - 1,
-            static_cast<float>(k.w) * sx + 2, static_cast<float>(k.h) * sy + 2};
-  }
+  for (const auto& variants : layers_)
+    for (const Layer& l : variants) {
+      if (!l.view || !l.Shows(c)) continue;
+      // Where ExecLayer puts its visible part, a pixel wider each side for
+      // the snapping of its edges.
+      const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
+      const float left = c.rect.x + (l.origin.x - l.bounds.x) * sx,
+                  bottom = c.rect.y + (l.origin.y - l.bounds.y) * sy;
+      const SDL_Rect& k = l.content;
+      return {left + static_cast<float>(k.x) * sx - 1, bottom + static_cast<float>(l.h - k.y - k.h) * sy - 1,
+              static_cast<float>(k.w) * sx + 2, static_cast<float>(k.h) * sy + 2};
+    }
   return c.rect;
 }
 
