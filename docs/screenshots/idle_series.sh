@@ -16,33 +16,13 @@ frames=${3:-40}
 step=${4:-0.1}
 mkdir -p "$out"
 work=$(mktemp -d)
-xpid=""
 gpid=""
 cleanup() {
   [[ -n $gpid ]] && kill "$gpid" 2>/dev/null && wait "$gpid" 2>/dev/null
-  [[ -n $xpid ]] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-for n in $(seq 200 259); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  mkdir -p "$work/fb"
-  Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -fbdir "$work/fb" >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$n ]] && break
-    kill -0 "$xpid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$xpid" 2>/dev/null && [[ -S /tmp/.X11-unix/X$n ]]; then
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$xpid" 2>/dev/null || true
-  xpid=""
-done
-[[ -n $xpid ]] || { echo "idle_series.sh: no free X display" >&2; exit 1; }
+mkdir -p "$work/fb"
 
 # The first visit up to the offline greeting, then the game sits still.
 cat >"$work/greeting.yaml" <<'EOF'
@@ -54,10 +34,12 @@ cat >"$work/greeting.yaml" <<'EOF'
 - expect_text: "Deal. Now stop getting distracted."
 - tap: Main/UI/Dialogue/Box
 - expect_text: "Internet's down again? And your clock's lying. Fine, we'll play the old-fashioned way."
-- wait: 60
 EOF
+# Long enough for the series; then the game ends and so does its X server.
+awk -v n="$frames" -v s="$step" 'BEGIN {printf "- wait: %d\n", n * s * 2 + 5}' >>"$work/greeting.yaml"
 d=$work/run
-"$pouty" --windowed --language EN --data-dir "$d/data" --config-dir "$d/config" --set audio=false \
+xvfb-run -a -s "-screen 0 1280x720x24 -fbdir $work/fb" \
+  "$pouty" --windowed --language EN --data-dir "$d/data" --config-dir "$d/config" --set audio=false \
   --set ntp_host= --set cloud_folder="$d/cloud" --set region_code=DE --set story_reading_speed=0 \
   --seed 5 --scenario "$work/greeting.yaml" 2>"$work/game.log" &
 gpid=$!
@@ -72,4 +54,6 @@ for i in $(seq -w 1 "$frames"); do
   sleep "$step"
 done
 python3 "$here/idle_series.py" png "$out" "$work"/frame_*.xwd
+wait "$gpid" || true
+gpid=""
 echo "idle_series.sh: $frames pictures in $out"
