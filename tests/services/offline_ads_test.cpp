@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "platform/io/durable_file.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/persistence/store_world.h"
 
@@ -232,6 +233,42 @@ TEST_F(OfflineAdsTest, ABannerWithoutAPictureIsNotShown) {
   log.Clear();
   ads->OnTap();
   EXPECT_FALSE(log.Contains("Open URL"));
+}
+
+// The banner's canvas lies above every pop-up's dim: it must step aside
+// while a window is open, and come back when the last one closes.
+TEST_F(OfflineAdsTest, TheBannerStepsAsideWhileAModalWindowIsOpen) {
+  OfflineAds::Banner shipped;
+  shipped.id = 100;
+  shipped.pcUrl = "https://example.org/shipped";
+  const std::string png = Png(64, 10);
+  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
+  OfflineAds* ads = Build(false, {shipped});
+  ads->ShowBanner(100, OfflineAds::AdPosition::Bottom);
+  run->engine->Step(1.0 / 60);
+  GameObject* bannerObject = ads->bannerView->gameObject();
+  ASSERT_TRUE(bannerObject->activeSelf());
+  GameObject* main = run->engine->scene().Find("Main");
+  GameObject* first = main->CreateChild("First", false);
+  first->AddComponent<ModalWindow>();
+  GameObject* second = main->CreateChild("Second", false);
+  second->AddComponent<ModalWindow>();
+  first->SetActive(true);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf());
+  ads->ShowBanner(100, OfflineAds::AdPosition::Bottom);  // a window asking for it back does not win
+  second->SetActive(true);
+  first->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf()) << "one window is still open";
+  second->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_TRUE(bannerObject->activeSelf());
+  ads->HideBanner();
+  first->SetActive(true);
+  first->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf()) << "a hidden banner stays hidden after a window closes";
 }
 
 }  // namespace
