@@ -240,7 +240,10 @@ void BuildMainScene(Scene& scene) {
     hud->DebugSettingsPanel = BuildDeveloperPanel(ui, dev);
     auto* esc = ui->AddComponent<SettingsHotkey>();
     esc->SettingsPanel = hud->SettingsPanel;
-    esc->Games = games;
+    // The screens are built switched off until a round starts; their sound
+    // holders beside them stay on.
+    for (GameObject* g : games->children())
+      if (!g->activeSelf()) esc->GameScreens.push_back(g);
     // The gear and the trophy stay out of the developer panel's way.
     auto* hide = main->Find("PlayerSettings")->AddComponent<HideGUIController>();
     hide->BadGUI = {hud->DebugSettingsPanel};

@@ -7,20 +7,12 @@
 #include "scenes/house_ad_view.h"
 
 namespace pouty {
-namespace {
-
-bool AnyGameOnScreen(GameObject* games) {
-  if (!games) return false;
-  for (GameObject* g : games->children())
-    if (g->activeSelf()) return true;
-  return false;
-}
-
-}  // namespace
 
 void SettingsHotkey::Update() {
   if (!SettingsPanel || SettingsPanel->activeSelf() || !Input::GetKeyDown(KeyCode::Escape)) return;
-  if (ModalWindow::AnyOpen() || AnyGameOnScreen(Games)) return;
+  if (ModalWindow::AnyOpen()) return;
+  for (GameObject* g : GameScreens)
+    if (g && g->activeSelf()) return;
   if (HouseAdNetwork* net = HouseAdView::Network(); net && net->showing().kind != HouseAdNetwork::Showing::None) return;
   if (ModalWindow::TakeEscape()) SettingsPanel->SetActive(true);
 }

@@ -5,6 +5,8 @@
 // never opens the settings as well, whichever runs first in the frame.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/component.h"
 
 namespace pouty {
@@ -14,7 +16,7 @@ class GameObject;
 class SettingsHotkey : public Component {
  public:
   GameObject* SettingsPanel = nullptr;
-  GameObject* Games = nullptr;  // the mini-game screens' parent
+  std::vector<GameObject*> GameScreens;  // active while a round is on
 
   void Update() override;
 };

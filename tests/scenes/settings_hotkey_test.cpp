@@ -33,7 +33,7 @@ struct World {
     if (!hotkeyObject) hotkeyObject = main->CreateChild("Hotkey");
     auto* hotkey = hotkeyObject->AddComponent<SettingsHotkey>();
     hotkey->SettingsPanel = settings;
-    hotkey->Games = games;
+    hotkey->GameScreens = {game};
     engine.Step(1.0 / 60);
   }
   void PressEsc() {
