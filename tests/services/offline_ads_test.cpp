@@ -37,6 +37,16 @@ std::string Png(uint32_t w, uint32_t h) {
   return b;
 }
 
+// A shipped banner: its picture travels with the game.
+OfflineAds::Banner Shipped() {
+  OfflineAds::Banner shipped;
+  shipped.id = 100;
+  shipped.pcUrl = "https://example.org/shipped";
+  const std::string png = Png(64, 10);
+  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
+  return shipped;
+}
+
 class BannerServer {
  public:
   BannerServer() {
@@ -199,12 +209,7 @@ TEST_F(OfflineAdsTest, ADeadPictureIsRetriedLessOftenThenDropped) {
 
 TEST_F(OfflineAdsTest, ABrokenStoredConfigIsKeptAsideAndTheShippedBannersServe) {
   WriteStored("{\"version\": \"x\"}");
-  OfflineAds::Banner shipped;
-  shipped.id = 100;
-  shipped.pcUrl = "https://example.org/shipped";
-  const std::string png = Png(64, 10);
-  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
-  OfflineAds* ads = Build(false, {shipped});
+  OfflineAds* ads = Build(false, {Shipped()});
   EXPECT_FALSE(Exists("bannersConfig.json"));
   bool keptAside = false;
   for (auto& e : std::filesystem::directory_iterator(device.data))
@@ -238,12 +243,7 @@ TEST_F(OfflineAdsTest, ABannerWithoutAPictureIsNotShown) {
 // The banner's canvas lies above every pop-up's dim: it must step aside
 // while a window is open, and come back when the last one closes.
 TEST_F(OfflineAdsTest, TheBannerStepsAsideWhileAModalWindowIsOpen) {
-  OfflineAds::Banner shipped;
-  shipped.id = 100;
-  shipped.pcUrl = "https://example.org/shipped";
-  const std::string png = Png(64, 10);
-  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
-  OfflineAds* ads = Build(false, {shipped});
+  OfflineAds* ads = Build(false, {Shipped()});
   ads->ShowBanner(100, OfflineAds::AdPosition::Bottom);
   run->engine->Step(1.0 / 60);
   GameObject* bannerObject = ads->bannerView->gameObject();
