@@ -2,7 +2,10 @@
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf
 // (SdlTextCache). Text lines and pictures become textures cached by content;
 // entries not drawn for a while are freed, so changing counters do not pile
-// up.
+// up. A picture's texture goes a little while (kKeepPresents) after it left
+// the screen (its screen closed, or it is drawn at another size now), even
+// while nothing else moves, and the picture's file is not kept either: a
+// closed screen costs no pixels.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -86,6 +89,10 @@ class SdlRenderer : public Renderer {
   bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+  // Pixels held by the textures of pictures, in bytes (four a pixel).
+  size_t decodedBytes() const { return decodedBytes_; }
+  // Presents after which a picture no longer on screen lets go of its texture.
+  static constexpr long kKeepPresents = 120;
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
@@ -99,7 +106,9 @@ class SdlRenderer : public Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;        // the whole picture
     SDL_Rect content{};      // the part of it in tex (y down)
-    long lastUsed = 0;
+    long lastUsed = 0;       // frame_ when last drawn
+    long shownAt = 0;        // presents_ when last on screen
+    size_t bytes = 0;
   };
   // Sends the recorded frame to SDL unless it equals the last one (or `force`).
   void Flush(bool force);
@@ -125,16 +134,23 @@ class SdlRenderer : public Renderer {
   Cached* PictureTexture(const Picture& p, int w, int h);
   Cached FromSurface(SDL_Surface* s);
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
+  static std::tuple<uint64_t, int, int> SizeKey(const Picture& p, int w, int h);
+  // Marks the textures the frame on screen draws, and frees the pictures'
+  // textures that left it more than kKeepPresents presents ago.
+  void EvictPictures();
+  void MarkShown(const std::vector<Cmd>& cmds);
+  void Keep(std::tuple<uint64_t, int, int> key, Cached c);
   void ApplyClip();
-  void Evict();
   SDL_FRect Flip(const RectF& r) const;
 
   SDL_Renderer* r_;
   SdlTextCache text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  size_t decodedBytes_ = 0;
+  long presents_ = 0;
   SvgRasteriser rasteriser_;
   struct Pending {
-    std::shared_ptr<const Picture> picture;  // keeps the bytes alive for the worker
+    std::shared_ptr<const Picture> picture;
     std::future<SDL_Surface*> surface;
   };
   std::map<std::tuple<uint64_t, int, int>, Pending> pending_;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/render/picture.h"
 #include "platform/render/sdl/sdl_wake.h"
 
 namespace pouty {
@@ -36,8 +35,8 @@ SDL_Surface* SvgRasteriser::RasteriseNow(const std::vector<uint8_t>& svg, int w,
   return s;
 }
 
-std::future<SDL_Surface*> SvgRasteriser::Rasterise(std::shared_ptr<const Picture> picture, int w, int h) {
-  Job job{std::move(picture), w, h, {}};
+std::future<SDL_Surface*> SvgRasteriser::Rasterise(std::shared_ptr<const std::vector<uint8_t>> svg, int w, int h) {
+  Job job{std::move(svg), w, h, {}};
   std::future<SDL_Surface*> result = job.done.get_future();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -57,7 +56,8 @@ void SvgRasteriser::Work() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    job.done.set_value(RasteriseNow(job.picture->bytes(), job.w, job.h));
+    job.done.set_value(RasteriseNow(*job.svg, job.w, job.h));
+    job.svg.reset();  // the file goes once nobody else decodes it
     PostWakeEvent();  // a sleeping window draws it now, not at its next quiet frame
   }
 }
