@@ -2,6 +2,9 @@
 #include "platform/render/sdl/sdl_picture_check.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -353,6 +356,7 @@ void SdlRenderer::ExecLayer(const Cmd& c) {
 
 void SdlRenderer::Keep(std::tuple<uint64_t, int, int> key, Cached c) {
   c.shownAt = presents_;
+  c.shownMs = SDL_GetTicks64();
   c.bytes = c.tex ? static_cast<size_t>(c.content.w) * static_cast<size_t>(c.content.h) * 4 : 0;
   if (auto old = pictures_.find(key); old != pictures_.end()) {
     decodedBytes_ -= old->second.bytes;
@@ -362,30 +366,42 @@ void SdlRenderer::Keep(std::tuple<uint64_t, int, int> key, Cached c) {
   pictures_[key] = c;
 }
 
-void SdlRenderer::MarkShown(const std::vector<Cmd>& cmds) {
+void SdlRenderer::MarkShown(const std::vector<Cmd>& cmds, Uint64 now) {
   for (const Cmd& c : cmds) {
     std::optional<std::tuple<uint64_t, int, int>> key;
     if (c.kind == Cmd::Kind::Picture && c.picture) key = PictureKey(*c.picture, c.rect, c.options);
     if (c.kind == Cmd::Kind::Triangles && c.picture) key = SizeKey(*c.picture, c.size, c.size);
     if (key)
-      if (auto it = pictures_.find(*key); it != pictures_.end()) it->second.shownAt = presents_;
-    if (c.kind == Cmd::Kind::Layer && c.inner) MarkShown(*c.inner);
+      if (auto it = pictures_.find(*key); it != pictures_.end()) {
+        it->second.shownAt = presents_;
+        it->second.shownMs = now;
+      }
+    if (c.kind == Cmd::Kind::Layer && c.inner) MarkShown(*c.inner, now);
   }
 }
 
 void SdlRenderer::EvictPictures() {
   // By what is on screen, not by what was drawn last: a screen that sits
   // still draws nothing, yet it shows its pictures.
-  MarkShown(last_);
+  const Uint64 now = SDL_GetTicks64();
+  MarkShown(last_, now);
+  size_t freed = 0;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (presents_ - it->second.shownAt > kKeepPresents) {
+    if (presents_ - it->second.shownAt > kKeepPresents || now - it->second.shownMs > kKeepMs) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      decodedBytes_ -= it->second.bytes;
+      freed += it->second.bytes;
       it = pictures_.erase(it);
     } else {
       ++it;
     }
   }
+  decodedBytes_ -= freed;
+#ifdef __GLIBC__
+  // Textures are many small blocks among the rest of the heap, which the
+  // allocator keeps for the process; hand the whole pages they left back,
+  // or the process stays as large as the most it ever showed at once.
+  if (freed > 0) malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::ExecRect(const RectF& r, Color c, float radius) {
@@ -600,7 +616,7 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::Present() {
   Flush(false);
-  if (++presents_ % 30 == 0) EvictPictures();
+  if (++presents_ % 10 == 0) EvictPictures();
   presentedLast_ = flushed_;
   if (flushed_) SDL_RenderPresent(r_);
   begun_ = false;

@@ -2,10 +2,11 @@
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf
 // (SdlTextCache). Text lines and pictures become textures cached by content;
 // entries not drawn for a while are freed, so changing counters do not pile
-// up. A picture's texture goes a little while (kKeepPresents) after it left
-// the screen (its screen closed, or it is drawn at another size now), even
-// while nothing else moves, and the picture's file is not kept either: a
-// closed screen costs no pixels.
+// up. A picture's texture goes a little while (kKeepPresents presents or
+// kKeepMs, whichever comes first) after it left the screen (its screen
+// closed, or it is drawn at another size now), even while nothing else
+// moves, and the picture's file is not kept either: a closed screen costs
+// no pixels, and the freed memory goes back to the system.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -91,8 +92,9 @@ class SdlRenderer : public Renderer {
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
   // Pixels held by the textures of pictures, in bytes (four a pixel).
   size_t decodedBytes() const { return decodedBytes_; }
-  // Presents after which a picture no longer on screen lets go of its texture.
+  // How long a picture no longer on screen keeps its texture.
   static constexpr long kKeepPresents = 120;
+  static constexpr Uint64 kKeepMs = 2000;
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
@@ -108,6 +110,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect content{};      // the part of it in tex (y down)
     long lastUsed = 0;       // frame_ when last drawn
     long shownAt = 0;        // presents_ when last on screen
+    Uint64 shownMs = 0;      // and SDL_GetTicks64 then
     size_t bytes = 0;
   };
   // Sends the recorded frame to SDL unless it equals the last one (or `force`).
@@ -138,7 +141,7 @@ class SdlRenderer : public Renderer {
   // Marks the textures the frame on screen draws, and frees the pictures'
   // textures that left it more than kKeepPresents presents ago.
   void EvictPictures();
-  void MarkShown(const std::vector<Cmd>& cmds);
+  void MarkShown(const std::vector<Cmd>& cmds, Uint64 now);
   void Keep(std::tuple<uint64_t, int, int> key, Cached c);
   void ApplyClip();
   SDL_FRect Flip(const RectF& r) const;
