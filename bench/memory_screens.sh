@@ -107,14 +107,29 @@ until_logged() {
   return 1
 }
 
-"$BUILD/bench/render/bare_sdl" 16 2>/dev/null &
-bare=$!
-pids+=("$bare")
-sleep 5
-bare_rss=$(kb "$bare" VmRSS)
-bare_hwm=$(kb "$bare" VmHWM)
-kill "$bare"
-wait "$bare" 2>/dev/null || true
+# bare [DRIVER]: rss and peak (KB) of the bare program 5 s after launch,
+# with SDL's default renderer or the one named, into $rss and $hwm.
+bare() {
+  if [[ -n ${1:-} ]]; then
+    # As the game does, straight into the window's surface (no GL under it).
+    SDL_RENDER_DRIVER=$1 SDL_FRAMEBUFFER_ACCELERATION=0 "$BUILD/bench/render/bare_sdl" 16 2>/dev/null &
+  else
+    "$BUILD/bench/render/bare_sdl" 16 2>/dev/null &
+  fi
+  local p=$!
+  pids+=("$p")
+  sleep 5
+  rss=$(kb "$p" VmRSS)
+  hwm=$(kb "$p" VmHWM)
+  kill "$p"
+  wait "$p" 2>/dev/null || true
+}
+bare
+bare_rss=$rss bare_hwm=$hwm
+# The game picks SDL's software renderer where there is no GPU; the bare
+# program on that renderer too, as a second yardstick.
+bare software
+soft_rss=$rss soft_hwm=$hwm
 
 d="$work/run"
 # shellcheck disable=SC2086
@@ -137,9 +152,10 @@ wait "$game" 2>/dev/null || true
 [[ -z ${POUTY_BENCH_LOG:-} ]] || cp "$work/game.log" "$POUTY_BENCH_LOG"
 
 echo "$ready (shipped pictures: $shipped)"
-awk -v b="$bare_rss" -v bh="$bare_hwm" -v t="$two_rss" -v l="$last_rss" -v lh="$last_hwm" -v n="$SCREENS" 'BEGIN {
+awk -v b="$bare_rss" -v bh="$bare_hwm" -v s="$soft_rss" -v sh="$soft_hwm" -v t="$two_rss" -v l="$last_rss" -v lh="$last_hwm" -v n="$SCREENS" 'BEGIN {
   printf "%-32s %8.1f MB (peak %.1f)\n", "bare SDL2 program", b / 1024, bh / 1024
+  printf "%-32s %8.1f MB (peak %.1f)\n", "bare, software renderer", s / 1024, sh / 1024
   printf "%-32s %8.1f MB = bare %+.1f MB\n", "game after 2 screens", t / 1024, (t - b) / 1024
   printf "%-32s %8.1f MB = bare %+.1f MB (peak %.1f)\n", "game after " n " screens", l / 1024, (l - b) / 1024, lh / 1024
-  printf "after %d - after 2: %+.1f MB (goal ~ 0); after %d: bare %+.1f MB (goal <= +30)\n", n, (l - t) / 1024, n, (l - b) / 1024
+  printf "after %d - after 2: %+.1f MB (goal ~ 0); after %d: bare %+.1f MB (goal <= +30), software bare %+.1f MB\n", n, (l - t) / 1024, n, (l - b) / 1024, (l - s) / 1024
 }'
