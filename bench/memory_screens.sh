@@ -80,8 +80,9 @@ done
 [[ -n $xpid ]] || { echo "memory_screens.sh: no free X display" >&2; exit 1; }
 
 # Each screen open for 1.5 game seconds (its pictures rasterised and shown),
-# then closed; after the second and the last, the game sits still for 8 s
-# (the measurement is taken 6 s in) with nothing but the menu on screen.
+# then closed; after the second and the last, the game sits still for 15 s
+# (the measurement is taken 12 s in, once closed screens have let go of
+# their pictures) with nothing but the menu on screen.
 {
   echo '- expect_log: {text: "Picture screens ready", timeout: 30}'
   for i in $(seq "$SCREENS"); do
@@ -89,7 +90,7 @@ done
     echo "- wait: 1.5"
     echo "- tap: PictureScreens/Canvas/Screen$i/Close"
     echo "- wait: 0.3"
-    [[ $i == 2 || $i == "$SCREENS" ]] && echo "- wait: 8"
+    [[ $i == 2 || $i == "$SCREENS" ]] && echo "- wait: 15"
   done
   echo "- wait: 60"
 } >"$work/screens.yaml"
@@ -141,10 +142,10 @@ pids+=("$game")
 until_logged "$game" "$work/game.log" "Picture screens ready"
 ready=$(grep -o 'Picture screens ready.*' "$work/game.log" | head -1)
 until_logged "$game" "$work/game.log" "Screen 2 closed"
-sleep 6
+sleep 12
 two_rss=$(kb "$game" VmRSS)
 until_logged "$game" "$work/game.log" "Screen $SCREENS closed"
-sleep 6
+sleep 12
 last_rss=$(kb "$game" VmRSS)
 last_hwm=$(kb "$game" VmHWM)
 kill "$game"

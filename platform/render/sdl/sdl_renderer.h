@@ -92,9 +92,12 @@ class SdlRenderer : public Renderer {
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
   // Pixels held by the textures of pictures, in bytes (four a pixel).
   size_t decodedBytes() const { return decodedBytes_; }
-  // How long a picture no longer on screen keeps its texture.
-  static constexpr long kKeepPresents = 120;
-  static constexpr Uint64 kKeepMs = 2000;
+  // How long a picture no longer on screen keeps its texture: longer than
+  // the pauses between her blinks and the mouths of one line, so the parts
+  // that come and go on a screen that stays open are not decoded again
+  // (large ones would be missing for a frame while a worker redraws them).
+  static constexpr long kKeepPresents = 600;
+  static constexpr Uint64 kKeepMs = 10000;
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
