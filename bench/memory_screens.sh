@@ -60,24 +60,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display nobody holds: no socket, no lock file, and our server stays up.
-for n in $(seq 200 259); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$n ]] && break
-    kill -0 "$xpid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$xpid" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$xpid" 2>/dev/null || true
-  xpid=""
-done
-[[ -n $xpid ]] || { echo "memory_screens.sh: no free X display" >&2; exit 1; }
+# shellcheck source=bench/xvfb_display.sh
+source "$ROOT/bench/xvfb_display.sh"
+start_xvfb 200 259 "$work/xvfb.log" || { echo "memory_screens.sh: no free X display" >&2; exit 1; }
 
 # Each screen open for 1.5 game seconds (its pictures rasterised and shown),
 # then closed; after the second and the last, the game sits still for 15 s
