@@ -79,9 +79,15 @@ bool Time::PinClock(std::string_view text, std::string* error) {
 std::optional<ClockReading> ParseClockReading(std::string_view text, std::string* error) {
   size_t at = 0;
   auto fail = [&](const char* why) -> std::optional<ClockReading> {
-    if (error)
-      *error = std::string("'") + std::string(text) + "' is not a date-time with its UTC offset like "
-               "2026-03-10T22:30:00+08:00 (" + why + ")";
+    if (error) {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on chained
+      // string additions at -O2.
+      error->assign(1, '\'');
+      error->append(text);
+      error->append("' is not a date-time with its UTC offset like 2026-03-10T22:30:00+08:00 (");
+      error->append(why);
+      error->push_back(')');
+    }
     return std::nullopt;
   };
   // Exactly `digits` digits, or nothing.

@@ -31,10 +31,12 @@ void MathQuizRules::GenerateTask(MathQuizRound& r, int buttons, DealRandom& rand
   for (int i = 0; i < n; ++i) {
     const int c = random.Range(0, 2);
     if (random.Range(0, 100) < 50) {
-      text += "-" + ToString(c);
+      text += '-';
+      text += ToString(c);
       answer -= c;
     } else {
-      text += "+" + ToString(c);
+      text += '+';
+      text += ToString(c);
       answer += c;
     }
   }

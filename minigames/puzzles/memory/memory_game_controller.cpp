@@ -51,7 +51,8 @@ Routine MemoryGameController::Restart() {
     c->gameObject()->SetActive(p >= 0);
     if (p >= 0) c->SetPicture(Sprites[static_cast<size_t>(p)]);
     c->Hide();
-    dealt += (i ? " " : "") + ToString(p);
+    if (i) dealt += ' ';
+    dealt += ToString(p);
   }
   Log::Info(Cat(name(), ": dealt ", dealt));
   ShowFocus();
