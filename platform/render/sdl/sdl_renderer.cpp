@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -385,14 +386,33 @@ void SdlRenderer::EvictPictures() {
   // still draws nothing, yet it shows its pictures.
   const Uint64 now = SDL_GetTicks64();
   MarkShown(last_, now);
-  size_t freed = 0;
+  size_t freed = 0, offScreen = 0;
+  using Entry = decltype(pictures_)::iterator;
+  std::vector<Entry> waiting;  // off screen, not due yet
+  auto drop = [&](Entry it) {
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    freed += it->second.bytes;
+    pictures_.erase(it);
+  };
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (presents_ - it->second.shownAt > kKeepPresents || now - it->second.shownMs > kKeepMs) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      freed += it->second.bytes;
-      it = pictures_.erase(it);
+    Entry at = it++;
+    if (at->second.shownAt == presents_) continue;  // on screen, or just made
+    if (presents_ - at->second.shownAt > kKeepPresents || now - at->second.shownMs > kKeepMs) {
+      drop(at);
     } else {
-      ++it;
+      offScreen += at->second.bytes;
+      waiting.push_back(at);
+    }
+  }
+  if (offScreen > offScreenBudget) {
+    // Over the budget: the ones that left the screen first go first.
+    std::sort(waiting.begin(), waiting.end(), [](Entry a, Entry b) {
+      return std::tie(a->second.shownAt, a->second.shownMs) < std::tie(b->second.shownAt, b->second.shownMs);
+    });
+    for (Entry at : waiting) {
+      if (offScreen <= offScreenBudget) break;
+      offScreen -= at->second.bytes;
+      drop(at);
     }
   }
   decodedBytes_ -= freed;
@@ -511,7 +531,7 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
     const Picture::Bytes file = p.Encoded();
     if (p.vector()) {
       s = SvgRasteriser::RasteriseNow(*file, qw, qh);
-    } else {
+    } else if (!file->empty()) {
       SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
       s = IMG_Load_RW(rw, 0);
       SDL_RWclose(rw);

@@ -6,7 +6,9 @@
 // kKeepMs, whichever comes first) after it left the screen (its screen
 // closed, or it is drawn at another size now), even while nothing else
 // moves, and the picture's file is not kept either: a closed screen costs
-// no pixels, and the freed memory goes back to the system.
+// no pixels, and the freed memory goes back to the system. Pictures off
+// screen keep at most offScreenBudget bytes meanwhile (the ones shown most
+// lately), so screens opened one after another do not pile up either.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -98,6 +100,8 @@ class SdlRenderer : public Renderer {
   // (large ones would be missing for a frame while a worker redraws them).
   static constexpr long kKeepPresents = 600;
   static constexpr Uint64 kKeepMs = 10000;
+  // Bytes of pixels pictures off screen may keep until then.
+  size_t offScreenBudget = 8u << 20;
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }

@@ -29,6 +29,7 @@ SvgRasteriser::~SvgRasteriser() {
 }
 
 SDL_Surface* SvgRasteriser::RasteriseNow(const std::vector<uint8_t>& svg, int w, int h) {
+  if (svg.empty()) return nullptr;  // SDL takes no memory of no bytes
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
