@@ -37,6 +37,7 @@
 #include "platform/render/null/null_renderer.h"
 #include "platform/render/sdl/sdl_renderer.h"
 #include "platform/story/flowchart.h"
+#include "platform/story/story_preload.h"
 #include "platform/story/story_tools.h"
 #include "platform/ui/input_field.h"
 #include "story/game_commands.h"
@@ -232,6 +233,12 @@ int RunHeadless(const Options& o, ScenarioRunner* scenario) {
 
 int RunWindow(const Options& o, ScenarioRunner* scenario) {
   using Clock = std::chrono::steady_clock;
+  // The main scene's story reads on a worker while the window and the
+  // renderer open (the commands first: the worker resolves their names).
+  if (o.scene == "Main") {
+    RegisterGameStoryCommands();
+    StoryPreload::Start(Paths::ContentDir());
+  }
   Window window;
   std::string err;
   if (!window.Open(o.fullscreen, &err)) {

@@ -1,11 +1,12 @@
 #include "platform/story/data_node.h"
 
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <algorithm>
 
 #include "platform/engine/strings.h"
 #include "platform/io/durable_file.h"
+#include "platform/story/data_tree_builder.h"
 
 namespace pouty {
 
@@ -60,94 +61,157 @@ std::string Diagnostics::Format() const {
 
 namespace {
 
-SourceLocation At(const std::string& file, const YAML::Mark& m) {
-  return {file, m.line + 1, m.column + 1};
-}
-
-struct TooLarge {
-  YAML::Mark mark;
-  std::string why;
-};
-
-struct Budget {
-  size_t nodesLeft;
-};
-
-DataNode Convert(const YAML::Node& n, const std::string& file, Budget& budget, int depth) {
-  if (depth > kMaxDataDepth) throw TooLarge{n.Mark(), Cat("nested deeper than ", kMaxDataDepth, " levels")};
-  if (budget.nodesLeft == 0)
-    throw TooLarge{n.Mark(), "aliases expand it to more values than it has bytes; write the values out"};
-  --budget.nodesLeft;
-  DataNode d;
-  d.where = At(file, n.Mark());
-  d.offset = n.Mark().pos < 0 ? 0 : static_cast<size_t>(n.Mark().pos);
-  switch (n.Type()) {
-    case YAML::NodeType::Undefined:
-    case YAML::NodeType::Null:
-      d.kind = DataNode::Kind::Null;
-      break;
-    case YAML::NodeType::Scalar:
-      d.kind = DataNode::Kind::Scalar;
-      d.scalar = n.Scalar();
-      d.quoted = n.Tag() == "!";
-      break;
-    case YAML::NodeType::Sequence:
-      d.kind = DataNode::Kind::Sequence;
-      d.flow = n.Style() == YAML::EmitterStyle::Flow;
-      for (const auto& item : n) d.items.push_back(Convert(item, file, budget, depth + 1));
-      break;
-    case YAML::NodeType::Map:
-      d.kind = DataNode::Kind::Map;
-      d.flow = n.Style() == YAML::EmitterStyle::Flow;
-      for (const auto& kv : n) {
-        DataNode key = Convert(kv.first, file, budget, depth + 1);
-        d.entries.push_back(DataEntry{std::move(key), Convert(kv.second, file, budget, depth + 1)});
-      }
-      break;
+// libyaml counts its places in characters; the tree keeps bytes.
+class ByteOffsets {
+ public:
+  explicit ByteOffsets(std::string_view text) : text_(text) {
+    // The reader drops a byte order mark before it counts.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") start_ = bytes_ = 3;
   }
-  return d;
-}
+  // Places come in reading order, so each walks on from the last one.
+  size_t operator()(size_t index) {
+    if (index < chars_) chars_ = 0, bytes_ = start_;
+    while (chars_ < index && bytes_ < text_.size()) {
+      auto lead = static_cast<unsigned char>(text_[bytes_]);
+      bytes_ += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      ++chars_;
+    }
+    return std::min(bytes_, text_.size());
+  }
 
-// What the parser wanted where it stopped, in an author's words.
-std::string Expected(const std::string& msg) {
+ private:
+  std::string_view text_;
+  size_t start_ = 0, chars_ = 0, bytes_ = 0;
+};
+
+// What the parser wanted where it stopped: the fault's short name (the words
+// these messages have always used, whatever parser read the file), and what
+// an author should write instead.
+struct Fault {
+  std::string name;
+  std::string expected;
+};
+
+Fault Explain(std::string_view problem, std::string_view context) {
   struct Hint {
-    const char* message;
+    const char* problem;
+    const char* context;  // "" for any
+    const char* name;
     const char* expected;
   };
   static const Hint kHints[] = {
-      {"end of map flow not found", "expected '}' to close the {...} mapping, or ',' between its entries"},
-      {"end of sequence flow not found", "expected ']' to close the [...] list, or ',' between its items"},
-      {"end of map not found",
+      {"',' or '}'", "", "end of map flow not found",
+       "expected '}' to close the {...} mapping, or ',' between its entries"},
+      {"',' or ']'", "", "end of sequence flow not found",
+       "expected ']' to close the [...] list, or ',' between its items"},
+      {"expected key", "", "end of map not found",
        "expected each 'key: value' lined up with the keys above it, and each '- ' item with the items above it"},
-      {"end of sequence not found", "expected each '- ' item lined up with the items above it"},
-      {"illegal map value", "expected a line of its own for this 'key: value', or quotes around a text holding ': '"},
-      {"illegal block entry", "expected a '- ' list item only where a list goes: check its indentation"},
-      {"illegal map key", "expected a plain key before ':'"},
-      {"illegal flow end", "expected no '}' or ']' without its opening bracket"},
-      {"unknown escape character", "expected only \\n, \\\", \\\\ and the like after a backslash in a \"...\" text"},
-      {"illegal EOF in scalar", "expected the closing quote of a text"},
-      {"end of verbatim tag not found", "expected '>' to close a !<...> tag"},
-      {"illegal tab", "expected spaces, not tabs, for indentation"},
+      {"expected '-' indicator", "", "end of sequence not found",
+       "expected each '- ' item lined up with the items above it"},
+      {"mapping values are not allowed", "", "illegal map value",
+       "expected a line of its own for this 'key: value', or quotes around a text holding ': '"},
+      {"block sequence entries are not allowed", "", "illegal block entry",
+       "expected a '- ' list item only where a list goes: check its indentation"},
+      {"could not find expected ':'", "", "illegal map key", "expected a plain key before ':'"},
+      {"unknown escape character", "", "unknown escape character",
+       "expected only \\n, \\\", \\\\ and the like after a backslash in a \"...\" text"},
+      {"unexpected end of stream", "quoted scalar", "illegal EOF in scalar", "expected the closing quote of a text"},
+      {"expected '>'", "", "end of verbatim tag not found", "expected '>' to close a !<...> tag"},
+      {"tab character", "", "illegal tab", "expected spaces, not tabs, for indentation"},
+      {"expected node content", "", "illegal flow end",
+       "expected a value here, and no '}' or ']' without its opening bracket"},
   };
   for (const Hint& h : kHints)
-    if (msg.find(h.message) != std::string::npos) return h.expected;
-  return "expected YAML: 'key: value' lines, '- ' list items, indented with spaces";
+    if (problem.find(h.problem) != std::string_view::npos && context.find(h.context) != std::string_view::npos)
+      return {h.name, h.expected};
+  std::string said(problem);
+  if (!context.empty()) said = Cat(said, " ", context);
+  return {said, "expected YAML: 'key: value' lines, '- ' list items, indented with spaces"};
+}
+
+struct NotYaml {
+  DataMark mark;
+  Fault fault;
+};
+
+std::string_view Text(const yaml_char_t* s) { return s ? reinterpret_cast<const char*>(s) : std::string_view(); }
+
+// The one document of `text`, through libyaml's event parser.
+DataNode Build(std::string_view text, DataTreeBuilder& tree) {
+  yaml_parser_t parser;
+  if (!yaml_parser_initialize(&parser)) throw NotYaml{{}, {"out of memory", "a smaller file"}};
+  struct Release {
+    yaml_parser_t* p;
+    ~Release() { yaml_parser_delete(p); }
+  } release{&parser};
+  yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  ByteOffsets bytes(text);
+  auto at = [&](const yaml_mark_t& m) { return DataMark{m.line, bytes(m.index)}; };
+  int documents = 0;
+  for (;;) {
+    yaml_event_t e;
+    if (!yaml_parser_parse(&parser, &e)) {
+      if (parser.error == YAML_READER_ERROR) {
+        // Broken UTF-8 and the like: the reader knows only the byte.
+        size_t offset = std::min(parser.problem_offset, text.size());
+        size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+        throw NotYaml{{line, offset}, {parser.problem ? parser.problem : "unreadable text", "expected UTF-8 text"}};
+      }
+      const DataMark mark = at(parser.problem_mark);
+      Fault fault = Explain(parser.problem ? parser.problem : "", parser.context ? parser.context : "");
+      // libyaml names no character it cannot start a token with.
+      const char c = mark.offset < text.size() ? text[mark.offset] : '\0';
+      if (c == '\t') fault = {"illegal tab", "expected spaces, not tabs, for indentation"};
+      if (c == '@' || c == '`') fault.expected = "expected quotes around a text that starts with '@' or '`'";
+      throw NotYaml{mark, std::move(fault)};
+    }
+    struct Event {
+      yaml_event_t* e;
+      ~Event() { yaml_event_delete(e); }
+    } event{&e};
+    const DataMark here = at(e.start_mark);
+    switch (e.type) {
+      case YAML_STREAM_END_EVENT: return tree.Take();
+      case YAML_DOCUMENT_START_EVENT:
+        if (++documents > 1)
+          throw NotYaml{here, {"a second document", "expected one document: no '---' after the first one"}};
+        break;
+      case YAML_MAPPING_START_EVENT:
+        tree.StartMap(here, Text(e.data.mapping_start.anchor), e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE);
+        break;
+      case YAML_SEQUENCE_START_EVENT:
+        tree.StartSequence(here, Text(e.data.sequence_start.anchor),
+                           e.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE);
+        break;
+      case YAML_MAPPING_END_EVENT:
+      case YAML_SEQUENCE_END_EVENT: tree.End(); break;
+      case YAML_SCALAR_EVENT:
+        tree.Scalar(here, Text(e.data.scalar.anchor),
+                    {reinterpret_cast<const char*>(e.data.scalar.value), e.data.scalar.length},
+                    e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE, Text(e.data.scalar.tag));
+        break;
+      case YAML_ALIAS_EVENT:
+        if (!tree.Alias(here, Text(e.data.alias.anchor)))
+          throw NotYaml{here, {"the referenced anchor is not defined",
+                               Cat("expected an anchor '&", Text(e.data.alias.anchor), "' before this alias")}};
+        break;
+      default: break;
+    }
+  }
 }
 
 }  // namespace
 
 std::optional<DataNode> ParseData(std::string_view text, const std::string& fileName, Diagnostics& diag) {
+  DataTreeBuilder tree(text, fileName);
   try {
-    YAML::Node root = YAML::Load(std::string(text));
-    Budget budget{text.size() + 16};
-    return Convert(root, fileName, budget, 0);
-  } catch (const TooLarge& e) {
-    diag.Error(At(fileName, e.mark), Cat("the file is refused: ", e.why), 0);
-    return std::nullopt;
-  } catch (const YAML::Exception& e) {
-    diag.Error(At(fileName, e.mark), Cat("the file is not valid YAML: ", Expected(e.msg), " (the parser says: ", e.msg, ")"), 0);
-    return std::nullopt;
+    return Build(text, tree);
+  } catch (const DataTooLarge& e) {
+    diag.Error(tree.Where(e.mark), Cat("the file is refused: ", e.why), 0);
+  } catch (const NotYaml& e) {
+    diag.Error(tree.Where(e.mark), Cat("the file is not valid YAML: ", e.fault.expected, " (the parser says: ", e.fault.name, ")"), 0);
   }
+  return std::nullopt;
 }
 
 std::optional<DataNode> ParseDataFile(const std::filesystem::path& path, Diagnostics& diag) {

@@ -26,7 +26,9 @@ class GameObject;
 // from `file`. Errors go to `diag` (and nothing runs in a broken flowchart).
 Flowchart* CreateFlowchartObject(GameObject& parent, const std::filesystem::path& file, Diagnostics& diag);
 
-// Builds "Story" under `main` from the content folder; logs every error.
+// Builds "Story" under `main` from the content folder, taking the story a
+// StoryPreload of that folder read on its worker, or reading it now when
+// none was started; logs every error.
 GameObject* BuildStory(GameObject& main, const std::filesystem::path& contentDir);
 
 }  // namespace pouty

@@ -10,6 +10,7 @@
 #include "platform/story/menu_dialog.h"
 #include "platform/story/say_dialog.h"
 #include "platform/story/story_prefab.h"
+#include "platform/story/story_preload.h"
 #include "platform/story/story_tools.h"
 #include "story/game_commands.h"
 #include "story_fixture.h"
@@ -55,6 +56,35 @@ TEST_F(StoryTest, TheSampleRunsHeadlessThroughSayMenuIfSetCallAndAGameCommand) {
   Flowchart* f = Flowchart::Find(engine_->scene(), "sample");
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->HasExecutingBlocks());
+}
+
+// The story read on worker threads while the window opens builds what the
+// content check's plain one-file-after-another read gives; it is taken once,
+// and only by the folder it was read from.
+TEST_F(StoryTest, APreloadedStoryBuildsWhatAPlainReadGives) {
+  RegisterGameStoryCommands();
+  StoryPreload::Start(kContent);
+  EXPECT_FALSE(StoryPreload::Take(kContent / "story")) << "another folder's story is not this one";
+  LogCapture log;
+  GameObject* preloaded = BuildStory(*main_, kContent);
+  EXPECT_TRUE(log.Contains("on a worker")) << "the preload was not used";
+  EXPECT_NE(Localization::Table("EN"), nullptr) << "the string tables were not installed";
+  EXPECT_FALSE(StoryPreload::Take(kContent)) << "taken twice";
+  Diagnostics diag;
+  StoryContent plain = LoadStoryContent(kContent, diag);
+  ASSERT_GT(plain.flowcharts.size(), 5u);
+  for (const auto& def : plain.flowcharts) {
+    GameObject* o = preloaded->Find(def->name);
+    Flowchart* f = o ? o->GetComponent<Flowchart>() : nullptr;
+    ASSERT_NE(f, nullptr) << def->name;
+    ASSERT_NE(f->definition(), nullptr);
+    EXPECT_EQ(f->definition()->file, def->file);
+    EXPECT_EQ(f->definition()->blocks.size(), def->blocks.size()) << def->name;
+    EXPECT_EQ(f->definition()->lines.size(), def->lines.size()) << def->name;
+    ASSERT_EQ(f->variables().size(), def->variables.size()) << def->name;
+    for (size_t i = 0; i < def->variables.size(); ++i)
+      EXPECT_EQ(ValueText(f->variables()[i].value), ValueText(def->variables[i].value)) << def->variables[i].name;
+  }
 }
 
 class ContentToolsTest : public StoryTest {

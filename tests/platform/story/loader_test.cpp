@@ -130,3 +130,62 @@ TEST_F(StoryTest, AliasBombsAndDeepNestingAreRefusedAsErrorsOfTheFile) {
 
 }  // namespace
 }  // namespace pouty::test
+
+namespace pouty::test {
+namespace {
+
+// Every node's place is in bytes, as the id tool's in-place edits need, even
+// after texts in other alphabets; columns count the same bytes.
+TEST(DataPlaces, CountBytesAfterTextsInOtherAlphabets) {
+  const std::string yaml = "a: \"Привет\"\nb: [ёж, y]\nc:\nd: {e: 'ы', f: g}\n";
+  Diagnostics diag;
+  auto doc = ParseData(yaml, "t.yaml", diag);
+  ASSERT_TRUE(doc) << diag.Format();
+  struct Case {
+    const DataNode* node;
+    std::string_view at;  // the text the node starts with
+    int line;
+  } cases[] = {
+      {doc->Get("a"), "\"Привет\"", 1},
+      {&doc->Get("b")->items[1], "y]", 2},
+      {doc->Get("d"), "{e", 4},
+      {doc->Get("d")->Get("f"), "g}", 4},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.node, nullptr) << c.at;
+    size_t offset = yaml.find(c.at);
+    size_t lineStart = yaml.rfind('\n', offset) + 1;
+    EXPECT_EQ(c.node->offset, offset) << c.at;
+    EXPECT_EQ(c.node->where.ToString(), Cat("t.yaml:", c.line, ":", offset - lineStart + 1)) << c.at;
+  }
+  EXPECT_TRUE(doc->Get("a")->quoted);
+  EXPECT_FALSE(doc->Get("b")->items[0].quoted);
+  EXPECT_TRUE(doc->Get("b")->flow);
+  EXPECT_TRUE(doc->Get("c")->IsNull());
+  EXPECT_EQ(doc->Get("c")->where.line, 3) << "an empty value sits on its key's line";
+}
+
+// Text the parser would read only in part, or not the way it was meant, is
+// refused at its place, with what to write instead, rather than silently
+// dropped or patched over.
+TEST(DataPlaces, RefusesBrokenTextAtItsPlaceWithWhatToWrite) {
+  struct Case {
+    const char* yaml;
+    const char* error;  // "line:column: ..." start of the message
+  } cases[] = {
+      {"a: 1\n---\nb: 2\n", "2:1: error: the file is not valid YAML: expected one document"},
+      {"a: [1, *nope]\n", "1:8: error: the file is not valid YAML: expected an anchor '&nope' before this alias"},
+      {"a: ok\nb: caf\xE9\n", "2:7: error: the file is not valid YAML: expected UTF-8 text"},
+      {"a: \"open\n", "2:1: error: the file is not valid YAML: expected the closing quote of a text"},
+      {"a:\n\tb: 1\n", "2:1: error: the file is not valid YAML: expected spaces, not tabs, for indentation"},
+      {"a: @home\n", "1:4: error: the file is not valid YAML: expected quotes around a text that starts with '@'"},
+  };
+  for (const auto& c : cases) {
+    Diagnostics diag;
+    EXPECT_FALSE(ParseData(c.yaml, "t.yaml", diag)) << c.yaml;
+    EXPECT_EQ(diag.Format().rfind(Cat("t.yaml:", c.error), 0), 0u) << diag.Format();
+  }
+}
+
+}  // namespace
+}  // namespace pouty::test
