@@ -146,7 +146,7 @@ class SdlRenderer : public Renderer {
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
   static std::tuple<uint64_t, int, int> SizeKey(const Picture& p, int w, int h);
   // Marks the textures the frame on screen draws, and frees the pictures'
-  // textures that left it more than kKeepPresents presents ago.
+  // textures that left it long enough ago (or first, over the budget).
   void EvictPictures();
   void MarkShown(const std::vector<Cmd>& cmds, Uint64 now);
   void Keep(std::tuple<uint64_t, int, int> key, Cached c);
