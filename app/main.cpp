@@ -17,6 +17,7 @@
 #include "app/front_end.h"
 #include "app/action_demo_scene.h"
 #include "app/main_scene.h"
+#include "app/picture_screens_scene.h"
 #include "app/placeholder_scene.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
@@ -85,6 +86,8 @@ void SetUpEngine(Engine& engine, const Options& o) {
   engine.RegisterScene("ActionDemo", [](Scene& scene) { BuildActionDemoScene(scene); });
   // The developer panel's clothes tester.
   engine.RegisterScene("ClothesTester", BuildClothesTesterScene);
+  // Screens of pictures from art/screens/, for the memory bench.
+  engine.RegisterScene("PictureScreens", [](Scene& scene) { BuildPictureScreensScene(scene); });
   engine.LoadSceneNow(o.scene);
 }
 

@@ -50,6 +50,7 @@
 #include "scenes/room_view.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/services_view.h"
+#include "scenes/settings_hotkey.h"
 #include "scenes/toast_view.h"
 #include "startup/main_controller.h"
 #include "startup/startup_prefab.h"
@@ -194,11 +195,11 @@ void BuildMainScene(Scene& scene) {
   hud->FlowchartGUI = gui;
   StyleNewContentWindow(hud);
   // The gear sits under the heart; in a portrait window that is the curtain
-  // rod's height, so it goes a little lower there.
+  // rod and its string of lights, so it goes below them there.
   if (GameObject* gear = hud->gameObject()->Find("SettingsButton")) {
     auto* place = gear->AddComponent<OrientationLayout>();
     place->landscapePosition = {-40, -170};
-    place->portraitPosition = {-40, -300};
+    place->portraitPosition = {-40, -360};
   }
   HistoryView* history = BuildHistoryView(ui);
   DialogueWindow* dialogue = BuildDialogueWindow(ui, history);
@@ -237,6 +238,12 @@ void BuildMainScene(Scene& scene) {
           if (auto* skin = piece->GetComponent<Image>()) dev.body.push_back(skin);
     }
     hud->DebugSettingsPanel = BuildDeveloperPanel(ui, dev);
+    auto* esc = ui->AddComponent<SettingsHotkey>();
+    esc->SettingsPanel = hud->SettingsPanel;
+    // The screens are built switched off until a round starts; their sound
+    // holders beside them stay on.
+    for (GameObject* g : games->children())
+      if (!g->activeSelf()) esc->GameScreens.push_back(g);
     // The gear and the trophy stay out of the developer panel's way.
     auto* hide = main->Find("PlayerSettings")->AddComponent<HideGUIController>();
     hide->BadGUI = {hud->DebugSettingsPanel};
@@ -267,12 +274,17 @@ void BuildMainScene(Scene& scene) {
   // House ads; the dialogue, the choices and the games stay clear of the banner.
   BuildAds(main, SocialController::i,
            {RectOf(dialogue->gameObject()), RectOf(choices->gameObject()), RectOf(games)});
-  BuildRewardButton(hud->gameObject());
+  // The reward button and its "+50" go below the curtain rod and its lights
+  // in a portrait window, like the gear.
+  RewardButton* reward = BuildRewardButton(hud->gameObject());
+  auto* rewardPlace = reward->gameObject()->AddComponent<OrientationLayout>();
+  rewardPlace->landscapePosition = {40, -190};
+  rewardPlace->portraitPosition = {40, -360};
   // The trophy under the gear, which sits lower in a portrait window.
   Button* trophy = BuildServicesButton(hud->gameObject());
   auto* trophyPlace = trophy->gameObject()->AddComponent<OrientationLayout>();
   trophyPlace->landscapePosition = {-40, -300};
-  trophyPlace->portraitPosition = {-40, -430};
+  trophyPlace->portraitPosition = {-40, -490};
   if (auto* hide = main->GetComponentInChildren<HideGUIController>()) hide->GUI.push_back(trophy->gameObject());
   // The shop, and its door under the trophy.
   ShopController* shop = BuildShop(ui, hud, Flowchart::Find(scene, "shop"));
@@ -280,7 +292,7 @@ void BuildMainScene(Scene& scene) {
   Button* shopButton = BuildShopButton(hud->gameObject(), shop, choices->Box, timer);
   auto* shopPlace = shopButton->gameObject()->AddComponent<OrientationLayout>();
   shopPlace->landscapePosition = {-40, -430};
-  shopPlace->portraitPosition = {-40, -560};
+  shopPlace->portraitPosition = {-40, -620};
   if (auto* hide = main->GetComponentInChildren<HideGUIController>()) hide->GUI.push_back(shopButton->gameObject());
 }
 

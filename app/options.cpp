@@ -27,8 +27,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                      ->excludes(secs);
   app.add_option("--scenario", o.scenario, "Run a scenario file against the game");
   app.add_option("--scene", o.scene,
-                 "Scene to start in: Main, Placeholder (the front end's test scene), ActionDemo or ClothesTester")
-      ->check(CLI::IsMember({"Main", "Placeholder", "ActionDemo", "ClothesTester"}));
+                 "Scene to start in: Main, Placeholder (the front end's test scene), ActionDemo, ClothesTester or "
+                 "PictureScreens (a bench of many screens of pictures)")
+      ->check(CLI::IsMember({"Main", "Placeholder", "ActionDemo", "ClothesTester", "PictureScreens"}));
   app.add_option("--seed", o.seed, "Seed the random generators");
   app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"EN", "Standard"}));
   std::vector<std::string> sets;

@@ -18,6 +18,7 @@
 #include "platform/story/localization.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 
 namespace pouty {
@@ -118,6 +119,15 @@ void OfflineAds::Update() {
   if (Time::time() > LastUpdateBanner + delay) UpdateBanner(true);
 }
 
+bool OfflineAds::Visible() const {
+  return shown_ && bannerView && bannerView->sprite && !ModalWindow::AnyOpen();
+}
+
+// After every Update, so a window opened or closed this frame is seen.
+void OfflineAds::LateUpdate() {
+  if (bannerView && bannerView->gameObject()->activeSelf() != Visible()) bannerView->gameObject()->SetActive(Visible());
+}
+
 void OfflineAds::UpdateBanner(bool updateImage) {
   if (!bannerView || currentBanners.empty()) return;
   if (!currentBanner || updateImage) {
@@ -127,7 +137,7 @@ void OfflineAds::UpdateBanner(bool updateImage) {
   }
   PictureRef picture = bannerView->sprite;
   // A banner without a picture is not shown and takes no taps.
-  bannerView->gameObject()->SetActive(shown_ && picture);
+  bannerView->gameObject()->SetActive(Visible());
   auto* rt = bannerView->gameObject()->GetComponent<RectTransform>();
   if (!rt) return;
   rt->pivot = bannerPosition == AdPosition::BottomLeft ? Vector2{0, 0}
@@ -153,7 +163,7 @@ void OfflineAds::ShowBanner(int height, AdPosition adPosition) {
     else rt->SetAnchors({0, 0}, {1, 0});
     rt->SetAnchoredPosition({0, 0});
   }
-  bannerView->gameObject()->SetActive(bannerView->sprite != nullptr);
+  bannerView->gameObject()->SetActive(Visible());
   LastUpdateBanner = -(delay + 1);
 }
 

@@ -3,7 +3,9 @@
 // as the shipped banners, is replaced by the configuration kept in the data
 // folder ("bannersConfig.json"), and is refreshed once a start from the
 // banner address (setting ads_banner_config_url; empty: no download). While
-// shown, the banner changes to a random one every `delay` seconds.
+// shown, the banner changes to a random one every `delay` seconds. It sits
+// on its own canvas above the interface, out of reach of a pop-up's dim, so
+// it steps aside while any modal window is open and comes back after.
 //
 // Files in the data folder: "bannersConfig.json" (the configuration in
 // force), "newBannersConfig.json" (the last one downloaded), and one picture
@@ -71,6 +73,7 @@ class OfflineAds : public Component {
 
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   void ShowBanner(int height, AdPosition adPosition);
   void HideBanner();
@@ -86,6 +89,8 @@ class OfflineAds : public Component {
   Routine DownloadRoutine();
   Routine DownloadPicture(HouseBanner element, bool* ok);
   Routine Fetch(DownloadRequest request, DownloadResult* out);
+  // Asked to show, has a picture, and no modal window is over the screen.
+  bool Visible() const;
 
   std::unique_ptr<HttpDownloads> downloads_;
   bool downloading_ = false;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"
+#include "platform/ui/modal_window.h"
 
 namespace pouty {
 
@@ -142,7 +143,12 @@ void HouseAdNetwork::Advance(double dt) {
 void HouseAdNetwork::PollInput() {
   Deliver();
   Advance(Time::unscaledDeltaTime());
-  if (screen_.kind != Showing::None && Input::GetKeyDown(KeyCode::Escape)) Close();
+  // Runs before every window's Update: the press is the ad's, not the window's
+  // under it (nor the settings' hotkey's).
+  if (screen_.kind != Showing::None && Input::GetKeyDown(KeyCode::Escape)) {
+    ModalWindow::TakeEscape();
+    Close();
+  }
 }
 
 }  // namespace pouty

@@ -134,8 +134,22 @@ PictureRef Picture::FromBytes(std::vector<uint8_t> bytes, std::string name) {
   }
   p->name_ = std::move(name);
   p->id_ = g_nextId++;
-  p->bytes_ = std::move(bytes);
+  p->owned_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   return p;
+}
+
+Picture::Bytes Picture::Encoded() const {
+  if (owned_) return owned_;
+  if (Bytes held = file_.lock()) return held;
+  std::string err;
+  auto data = ReadWholeFileCapped(path_, kMaxPictureBytes, &err);
+  if (!data) {
+    Log::Error(Cat("Picture '", name_, "' could not be read again: ", err));
+    return std::make_shared<const std::vector<uint8_t>>();
+  }
+  Bytes read = std::make_shared<const std::vector<uint8_t>>(data->begin(), data->end());
+  file_ = read;
+  return read;
 }
 
 std::map<std::string, PictureBorder> Picture::ReadBorderTable(const std::filesystem::path& file,
@@ -239,6 +253,11 @@ PictureRef Picture::Load(const std::string& path) {
     return nullptr;
   }
   PictureRef p = FromBytes(std::vector<uint8_t>(data->begin(), data->end()), path);
+  if (p) {
+    // Only its header is needed until it is drawn.
+    p->owned_.reset();
+    p->path_ = full;
+  }
   if (p && path.rfind("art/", 0) == 0)
     if (auto b = Borders().find(path.substr(4)); b != Borders().end()) p->border = b->second;
   if (p) cache[path] = p;

@@ -69,8 +69,16 @@ class Picture : public std::enable_shared_from_this<Picture> {
   float pixelsPerUnit = 100.f;
   // Nine-slice insets (none for most pictures).
   PictureBorder border;
-  // The encoded file, kept for the backend to decode.
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+  // The encoded file, for the backend to decode; the caller holds it while
+  // it decodes. A picture from a content file does not keep its file in
+  // memory: it is read again here while nobody holds it, so the pictures of
+  // closed screens cost only their name and size. A picture from bytes keeps
+  // its bytes. Empty (never null) when the file cannot be read any more.
+  // Main thread only.
+  Bytes Encoded() const;
+  // Whether the encoded file is in memory now.
+  bool encodedHeld() const { return owned_ || !file_.expired(); }
 
   // Reads the format and natural size from the first bytes; false when the
   // header is not one of ours.
@@ -81,7 +89,9 @@ class Picture : public std::enable_shared_from_this<Picture> {
   uint64_t id_ = 0;
   int width_ = 0, height_ = 0;
   PictureFormat format_ = PictureFormat::Unknown;
-  std::vector<uint8_t> bytes_;
+  Bytes owned_;                                  // pictures from bytes
+  std::filesystem::path path_;                   // pictures from a file
+  mutable std::weak_ptr<const std::vector<uint8_t>> file_;  // while someone decodes
 };
 
 using PictureRef = std::shared_ptr<Picture>;

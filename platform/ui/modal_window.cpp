@@ -16,8 +16,8 @@ std::vector<ModalWindow*>& Stack() {
   static std::vector<ModalWindow*> open;
   return open;
 }
-// One Esc closes one window, even when the next one's Update runs later in
-// the same frame.
+// One Esc closes one window (or does one other thing), even when the next
+// handler runs later in the same frame.
 int64_t escUsedFrame = -1;
 
 }  // namespace
@@ -56,10 +56,14 @@ void ModalWindow::Close() {
   else gameObject()->SetActive(false);
 }
 
-void ModalWindow::Update() {
-  if (!isTop() || !Input::GetKeyDown(KeyCode::Escape) || escUsedFrame == Time::frameCount()) return;
+bool ModalWindow::TakeEscape() {
+  if (!Input::GetKeyDown(KeyCode::Escape) || escUsedFrame == Time::frameCount()) return false;
   escUsedFrame = Time::frameCount();
-  Close();
+  return true;
+}
+
+void ModalWindow::Update() {
+  if (isTop() && TakeEscape()) Close();
 }
 
 }  // namespace pouty

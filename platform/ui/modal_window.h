@@ -39,6 +39,10 @@ class ModalWindow : public Component {
   void Close();
   bool isTop() const;
   static bool AnyOpen();
+  // True once a frame when Esc went down and no window or other handler has
+  // taken it yet, and takes it: every Esc handler asks this, so one press
+  // never both closes one thing and opens another.
+  static bool TakeEscape();
   // Open windows, oldest first.
   static const std::vector<ModalWindow*>& Open();
 

@@ -15,6 +15,7 @@
 #include "platform/engine/settings.h"
 #include "platform/io/durable_file.h"
 #include "platform/ui/image.h"
+#include "platform/ui/modal_window.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/persistence/store_world.h"
 
@@ -34,6 +35,16 @@ std::string Png(uint32_t w, uint32_t h) {
     for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>((v >> shift) & 0xff);
   b += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
   return b;
+}
+
+// A shipped banner: its picture travels with the game.
+OfflineAds::Banner Shipped() {
+  OfflineAds::Banner shipped;
+  shipped.id = 100;
+  shipped.pcUrl = "https://example.org/shipped";
+  const std::string png = Png(64, 10);
+  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
+  return shipped;
 }
 
 class BannerServer {
@@ -198,12 +209,7 @@ TEST_F(OfflineAdsTest, ADeadPictureIsRetriedLessOftenThenDropped) {
 
 TEST_F(OfflineAdsTest, ABrokenStoredConfigIsKeptAsideAndTheShippedBannersServe) {
   WriteStored("{\"version\": \"x\"}");
-  OfflineAds::Banner shipped;
-  shipped.id = 100;
-  shipped.pcUrl = "https://example.org/shipped";
-  const std::string png = Png(64, 10);
-  shipped.cashedBanner = Picture::FromBytes(std::vector<uint8_t>(png.begin(), png.end()), "shipped");
-  OfflineAds* ads = Build(false, {shipped});
+  OfflineAds* ads = Build(false, {Shipped()});
   EXPECT_FALSE(Exists("bannersConfig.json"));
   bool keptAside = false;
   for (auto& e : std::filesystem::directory_iterator(device.data))
@@ -232,6 +238,37 @@ TEST_F(OfflineAdsTest, ABannerWithoutAPictureIsNotShown) {
   log.Clear();
   ads->OnTap();
   EXPECT_FALSE(log.Contains("Open URL"));
+}
+
+// The banner's canvas lies above every pop-up's dim: it must step aside
+// while a window is open, and come back when the last one closes.
+TEST_F(OfflineAdsTest, TheBannerStepsAsideWhileAModalWindowIsOpen) {
+  OfflineAds* ads = Build(false, {Shipped()});
+  ads->ShowBanner(100, OfflineAds::AdPosition::Bottom);
+  run->engine->Step(1.0 / 60);
+  GameObject* bannerObject = ads->bannerView->gameObject();
+  ASSERT_TRUE(bannerObject->activeSelf());
+  GameObject* main = run->engine->scene().Find("Main");
+  GameObject* first = main->CreateChild("First", false);
+  first->AddComponent<ModalWindow>();
+  GameObject* second = main->CreateChild("Second", false);
+  second->AddComponent<ModalWindow>();
+  first->SetActive(true);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf());
+  ads->ShowBanner(100, OfflineAds::AdPosition::Bottom);  // a window asking for it back does not win
+  second->SetActive(true);
+  first->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf()) << "one window is still open";
+  second->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_TRUE(bannerObject->activeSelf());
+  ads->HideBanner();
+  first->SetActive(true);
+  first->SetActive(false);
+  run->engine->Step(1.0 / 60);
+  EXPECT_FALSE(bannerObject->activeSelf()) << "a hidden banner stays hidden after a window closes";
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "platform/render/sdl/sdl_picture_check.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -73,7 +77,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, std::string fontPath, std::string heav
 SdlRenderer::~SdlRenderer() {
   for (auto& [k, p] : pending_)
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
-  for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.tex);
+  for (auto& [k, c] : pictures_)
+    if (c.tex) SDL_DestroyTexture(c.tex);
   for (auto& [k, c] : scaled_) SDL_DestroyTexture(c.tex);
   for (auto& variants : layers_)
     for (Layer& l : variants) l.Free();
@@ -174,7 +179,7 @@ void SdlRenderer::CollectPending(bool wait) {
       Log::Error(Cat("Picture '", it->second.picture->name(), "' cannot be decoded"));
     }
     c.lastUsed = frame_;
-    pictures_[it->first] = c;
+    Keep(it->first, c);
     invalid_ = true;  // the frame on screen lacks it
     it = pending_.erase(it);
   }
@@ -251,7 +256,10 @@ void SdlRenderer::Flush(bool force) {
   invalid_ = false;
   ++frame_;
   ExecAll(cmds_, partial ? &area : nullptr);
-  if (frame_ % 30 == 0) Evict();
+  if (frame_ % 30 == 0) {
+    text_.Evict(frame_, kKeepFrames);
+    EvictScaled(kKeepFrames);
+  }
   last_.swap(cmds_);
 }
 
@@ -385,25 +393,73 @@ void SdlRenderer::ExecLayer(const Cmd& c) {
   SDL_RenderCopyF(r_, l.tex, &src, &f);
 }
 
-void SdlRenderer::Evict() {
-  auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kKeepFrames; };
-  text_.Evict(frame_, kKeepFrames);
-  for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.tex);
-      it = scaled_.erase(it);
-    } else {
-      ++it;
-    }
+void SdlRenderer::Keep(std::tuple<uint64_t, int, int> key, Cached c) {
+  c.shownAt = presents_;
+  c.shownMs = SDL_GetTicks64();
+  c.bytes = c.tex ? static_cast<size_t>(c.content.w) * static_cast<size_t>(c.content.h) * 4 : 0;
+  if (auto old = pictures_.find(key); old != pictures_.end()) {
+    decodedBytes_ -= old->second.bytes;
+    if (old->second.tex) SDL_DestroyTexture(old->second.tex);
   }
+  decodedBytes_ += c.bytes;
+  pictures_[key] = c;
+}
+
+void SdlRenderer::MarkShown(const std::vector<Cmd>& cmds, Uint64 now) {
+  for (const Cmd& c : cmds) {
+    std::optional<std::tuple<uint64_t, int, int>> key;
+    if (c.kind == Cmd::Kind::Picture && c.picture) key = PictureKey(*c.picture, c.rect, c.options);
+    if (c.kind == Cmd::Kind::Triangles && c.picture) key = SizeKey(*c.picture, c.size, c.size);
+    if (key)
+      if (auto it = pictures_.find(*key); it != pictures_.end()) {
+        it->second.shownAt = presents_;
+        it->second.shownMs = now;
+      }
+    if (c.kind == Cmd::Kind::Layer && c.inner) MarkShown(*c.inner, now);
+  }
+}
+
+void SdlRenderer::EvictPictures() {
+  // By what is on screen, not by what was drawn last: a screen that sits
+  // still draws nothing, yet it shows its pictures.
+  const Uint64 now = SDL_GetTicks64();
+  MarkShown(last_, now);
+  size_t freed = 0, offScreen = 0;
+  using Entry = decltype(pictures_)::iterator;
+  std::vector<Entry> waiting;  // off screen, not due yet
+  auto drop = [&](Entry it) {
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    freed += it->second.bytes;
+    pictures_.erase(it);
+  };
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (old(it->second)) {
-      SDL_DestroyTexture(it->second.tex);
-      it = pictures_.erase(it);
+    Entry at = it++;
+    if (at->second.shownAt == presents_) continue;  // on screen, or just made
+    if (presents_ - at->second.shownAt > kKeepPresents || now - at->second.shownMs > kKeepMs) {
+      drop(at);
     } else {
-      ++it;
+      offScreen += at->second.bytes;
+      waiting.push_back(at);
     }
   }
+  if (offScreen > offScreenBudget) {
+    // Over the budget: the ones that left the screen first go first.
+    std::sort(waiting.begin(), waiting.end(), [](Entry a, Entry b) {
+      return std::tie(a->second.shownAt, a->second.shownMs) < std::tie(b->second.shownAt, b->second.shownMs);
+    });
+    for (Entry at : waiting) {
+      if (offScreen <= offScreenBudget) break;
+      offScreen -= at->second.bytes;
+      drop(at);
+    }
+  }
+  decodedBytes_ -= freed;
+#ifdef __GLIBC__
+  // Textures are many small blocks among the rest of the heap, which the
+  // allocator keeps for the process; hand the whole pages they left back,
+  // or the process stays as large as the most it ever showed at once.
+  if (freed > 0) malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::ExecRect(const RectF& r, Color c, float radius) {
@@ -445,7 +501,10 @@ std::tuple<uint64_t, int, int> SdlRenderer::PictureKey(const Picture& p, const R
   const bool raster = o.rasterSize.x > 0 && o.rasterSize.y > 0;
   float fullW = raster ? o.rasterSize.x : dst.w / std::max(o.source.w, 1e-6f);
   float fullH = raster ? o.rasterSize.y : dst.h / std::max(o.source.h, 1e-6f);
-  int w = static_cast<int>(std::ceil(fullW)), h = static_cast<int>(std::ceil(fullH));
+  return SizeKey(p, static_cast<int>(std::ceil(fullW)), static_cast<int>(std::ceil(fullH)));
+}
+
+std::tuple<uint64_t, int, int> SdlRenderer::SizeKey(const Picture& p, int w, int h) {
   int qw = 0, qh = 0;
   if (p.vector()) {
     qw = std::clamp((w + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
@@ -499,26 +558,20 @@ SdlRenderer::Cached SdlRenderer::FromSurface(SDL_Surface* s) {
 }
 
 SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h) {
-  int qw = 0, qh = 0;
-  if (p.vector()) {
-    qw = std::clamp((w + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
-    qh = std::clamp((h + kSvgStep - 1) / kSvgStep * kSvgStep, kSvgStep, 4096);
-  }
-  auto key = std::make_tuple(p.id(), qw, qh);
+  const auto key = SizeKey(p, w, h);
+  const auto [id, qw, qh] = key;
   auto it = pictures_.find(key);
   if (it == pictures_.end()) {
     if (p.vector() && qw * qh >= kAsyncPixels) {
-      if (!pending_.count(key)) {
-        auto keep = p.shared_from_this();
-        pending_[key] = {keep, rasteriser_.Rasterise(keep, qw, qh)};
-      }
+      if (!pending_.count(key)) pending_[key] = {p.shared_from_this(), rasteriser_.Rasterise(p.Encoded(), qw, qh)};
       return nullptr;  // drawn once the worker is done
     }
     SDL_Surface* s = nullptr;
+    const Picture::Bytes file = p.Encoded();
     if (p.vector()) {
-      s = SvgRasteriser::RasteriseNow(p.bytes(), qw, qh);
-    } else {
-      SDL_RWops* rw = SDL_RWFromConstMem(p.bytes().data(), static_cast<int>(p.bytes().size()));
+      s = SvgRasteriser::RasteriseNow(*file, qw, qh);
+    } else if (!file->empty()) {
+      SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
       s = IMG_Load_RW(rw, 0);
       SDL_RWclose(rw);
     }
@@ -529,7 +582,8 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const Picture& p, int w, int h)
       c = FromSurface(s);
       SDL_FreeSurface(s);
     }
-    it = pictures_.emplace(key, c).first;  // a failed decode is cached too, so it is reported once
+    Keep(key, c);  // a failed decode is cached too, so it is reported once
+    it = pictures_.find(key);
   }
   it->second.lastUsed = frame_;
   return it->second.tex ? &it->second : nullptr;
@@ -621,6 +675,7 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::Present() {
   Flush(false);
+  if (++presents_ % 10 == 0) EvictPictures();
   presentedLast_ = flushed_;
   if (flushed_) SDL_RenderPresent(r_);
   begun_ = false;

@@ -2,7 +2,13 @@
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf
 // (SdlTextCache). Text lines and pictures become textures cached by content;
 // entries not drawn for a while are freed, so changing counters do not pile
-// up.
+// up. A picture's texture goes a little while (kKeepPresents presents or
+// kKeepMs, whichever comes first) after it left the screen (its screen
+// closed, or it is drawn at another size now), even while nothing else
+// moves, and the picture's file is not kept either: a closed screen costs
+// no pixels, and the freed memory goes back to the system. Pictures off
+// screen keep at most offScreenBudget bytes meanwhile (the ones shown most
+// lately), so screens opened one after another do not pile up either.
 //
 // A frame's calls are recorded and sent to SDL at Present. A frame that
 // would draw exactly what the last one drew is not drawn or presented again:
@@ -86,6 +92,16 @@ class SdlRenderer : public Renderer {
   bool presentedLast() const { return presentedLast_; }
   SDL_Renderer* sdl() const { return r_; }
   size_t cachedTextures() const { return text_.size() + pictures_.size(); }
+  // Pixels held by the textures of pictures, in bytes (four a pixel).
+  size_t decodedBytes() const { return decodedBytes_; }
+  // How long a picture no longer on screen keeps its texture: longer than
+  // the pauses between her blinks and the mouths of one line, so the parts
+  // that come and go on a screen that stays open are not decoded again
+  // (large ones would be missing for a frame while a worker redraws them).
+  static constexpr long kKeepPresents = 600;
+  static constexpr Uint64 kKeepMs = 10000;
+  // Bytes of pixels pictures off screen may keep until then.
+  size_t offScreenBudget = 8u << 20;
   unsigned rasterWorkers() const { return rasteriser_.workers(); }
   // How many times a layer's parts were drawn into its texture.
   long layersComposed() const { return layersComposed_; }
@@ -99,7 +115,10 @@ class SdlRenderer : public Renderer {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;        // the whole picture
     SDL_Rect content{};      // the part of it in tex (y down)
-    long lastUsed = 0;
+    long lastUsed = 0;       // frame_ when last drawn
+    long shownAt = 0;        // presents_ when last on screen
+    Uint64 shownMs = 0;      // and SDL_GetTicks64 then
+    size_t bytes = 0;
     uint64_t serial = 0;     // names this texture's pixels (pointers are reused)
   };
   // A part of a texture kept at the size it is drawn (software renderer).
@@ -132,6 +151,8 @@ class SdlRenderer : public Renderer {
   // The software renderer: `part` of `tex` at w x h, made once and kept
   // while it is drawn at that size (nullptr: draw it scaled).
   SDL_Texture* Scaled(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int w, int h);
+  // Frees the scaled copies not drawn for `frames` frames.
+  void EvictScaled(long frames);
   // The software renderer: the composed layer read back as straight alpha,
   // cut to its visible pixels.
   bool Straighten(Layer& layer);
@@ -144,8 +165,13 @@ class SdlRenderer : public Renderer {
   Cached* PictureTexture(const Picture& p, int w, int h);
   Cached FromSurface(SDL_Surface* s);
   std::tuple<uint64_t, int, int> PictureKey(const Picture& p, const RectF& dst, const DrawOptions& o) const;
+  static std::tuple<uint64_t, int, int> SizeKey(const Picture& p, int w, int h);
+  // Marks the textures the frame on screen draws, and frees the pictures'
+  // textures that left it long enough ago (or first, over the budget).
+  void EvictPictures();
+  void MarkShown(const std::vector<Cmd>& cmds, Uint64 now);
+  void Keep(std::tuple<uint64_t, int, int> key, Cached c);
   void ApplyClip();
-  void Evict();
   SDL_FRect Flip(const RectF& r) const;
 
   SDL_Renderer* r_;
@@ -153,9 +179,11 @@ class SdlRenderer : public Renderer {
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
   std::map<std::tuple<uint64_t, int, int, int, int>, ScaledCopy> scaled_;  // by owner and part
   uint64_t serials_ = 0;
+  size_t decodedBytes_ = 0;
+  long presents_ = 0;
   SvgRasteriser rasteriser_;
   struct Pending {
-    std::shared_ptr<const Picture> picture;  // keeps the bytes alive for the worker
+    std::shared_ptr<const Picture> picture;
     std::future<SDL_Surface*> surface;
   };
   std::map<std::tuple<uint64_t, int, int>, Pending> pending_;

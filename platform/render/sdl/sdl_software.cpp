@@ -48,6 +48,17 @@ SDL_Texture* SdlRenderer::Scaled(uint64_t owner, uint64_t serial, SDL_Texture* t
   return s.tex;
 }
 
+void SdlRenderer::EvictScaled(long frames) {
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed > frames) {
+      SDL_DestroyTexture(it->second.tex);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 bool SdlRenderer::Straighten(Layer& l) {
   // Blended into a clear texture, the parts left premultiplied colour.
   std::vector<Uint32> px(static_cast<size_t>(l.w) * static_cast<size_t>(l.h));

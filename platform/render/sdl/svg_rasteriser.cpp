@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/render/picture.h"
 #include "platform/render/sdl/sdl_wake.h"
 
 namespace pouty {
@@ -30,14 +29,15 @@ SvgRasteriser::~SvgRasteriser() {
 }
 
 SDL_Surface* SvgRasteriser::RasteriseNow(const std::vector<uint8_t>& svg, int w, int h) {
+  if (svg.empty()) return nullptr;  // SDL takes no memory of no bytes
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   return s;
 }
 
-std::future<SDL_Surface*> SvgRasteriser::Rasterise(std::shared_ptr<const Picture> picture, int w, int h) {
-  Job job{std::move(picture), w, h, {}};
+std::future<SDL_Surface*> SvgRasteriser::Rasterise(std::shared_ptr<const std::vector<uint8_t>> svg, int w, int h) {
+  Job job{std::move(svg), w, h, {}};
   std::future<SDL_Surface*> result = job.done.get_future();
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -57,7 +57,8 @@ void SvgRasteriser::Work() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    job.done.set_value(RasteriseNow(job.picture->bytes(), job.w, job.h));
+    job.done.set_value(RasteriseNow(*job.svg, job.w, job.h));
+    job.svg.reset();  // the file goes once nobody else decodes it
     PostWakeEvent();  // a sleeping window draws it now, not at its next quiet frame
   }
 }

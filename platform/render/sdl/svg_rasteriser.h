@@ -17,8 +17,6 @@
 
 namespace pouty {
 
-class Picture;
-
 class SvgRasteriser {
  public:
   // Two workers unless the machine has fewer cores.
@@ -31,9 +29,9 @@ class SvgRasteriser {
   SvgRasteriser(const SvgRasteriser&) = delete;
   SvgRasteriser& operator=(const SvgRasteriser&) = delete;
 
-  // The picture at w x h pixels, or nullptr when it cannot be decoded.
-  // `picture` is kept alive until the job is done.
-  std::future<SDL_Surface*> Rasterise(std::shared_ptr<const Picture> picture, int w, int h);
+  // The SVG file at w x h pixels, or nullptr when it cannot be decoded.
+  // `svg` is kept alive until the job is done.
+  std::future<SDL_Surface*> Rasterise(std::shared_ptr<const std::vector<uint8_t>> svg, int w, int h);
   // On the calling thread.
   static SDL_Surface* RasteriseNow(const std::vector<uint8_t>& svg, int w, int h);
 
@@ -45,7 +43,7 @@ class SvgRasteriser {
   std::mutex mutex_;
   std::condition_variable wake_;
   struct Job {
-    std::shared_ptr<const Picture> picture;
+    std::shared_ptr<const std::vector<uint8_t>> svg;
     int w = 0, h = 0;
     std::promise<SDL_Surface*> done;
   };

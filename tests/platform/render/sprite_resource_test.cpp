@@ -1,11 +1,13 @@
 // Pictures held by resource path: one record per path in the render
 // system's table, a link count that holders raise and lower, the picture
-// freed with the last link, and paths outside content/art refused.
+// freed with the last link, and paths outside content/art refused. A loaded
+// picture keeps its file in memory only while the backend decodes it.
 #include "platform/render/sprite_resource.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,36 @@ TEST_F(SpriteResources, APathWithoutAPictureGivesNoneQuietlyUntilThePictureIsThe
   art.Write("shop/notes.txt", "a hat, in red");
   EXPECT_EQ(ResourcesUtil::LoadSprite("shop/notes.txt"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "not a PNG, JPEG or SVG"));
+}
+
+TEST_F(SpriteResources, APictureKeepsItsFileOnlyWhileItIsDecoded) {
+  art.Write("shop/dress.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"12\"/>");
+  PictureRef dress = ResourcesUtil::LoadSprite("shop/dress.svg");
+  ASSERT_TRUE(dress);
+  EXPECT_EQ(dress->width(), 30) << "the size is read at load";
+  EXPECT_FALSE(dress->encodedHeld()) << "a closed screen's picture costs no file bytes";
+  {
+    Picture::Bytes one = dress->Encoded(), two = dress->Encoded();
+    EXPECT_EQ(one, two) << "read once for all who decode at the time";
+    EXPECT_EQ(std::string(one->begin(), one->end()).substr(0, 4), "<svg");
+    EXPECT_TRUE(dress->encodedHeld());
+  }
+  EXPECT_FALSE(dress->encodedHeld());
+
+  // Gone from disk after it was loaded: nothing to decode, and it says so.
+  std::filesystem::remove(art.art / "shop/dress.svg");
+  LogCapture log;
+  Picture::Bytes gone = dress->Encoded();
+  ASSERT_TRUE(gone);
+  EXPECT_TRUE(gone->empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "shop/dress.svg"));
+
+  // Pictures made from bytes have nothing to read again.
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+  PictureRef banner = Picture::FromBytes(std::vector<uint8_t>(svg.begin(), svg.end()), "banner");
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(banner->encodedHeld());
+  EXPECT_EQ(banner->Encoded()->size(), svg.size());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,6 +235,13 @@ TEST_F(SdlLayerTest, AtlasTilesDrawAsOneBatchInTheirCellsAndTints) {
 class SdlSoftwareTest : public SdlLayerTest {
  protected:
   const char* Driver() const override { return "software"; }
+  // A square of one colour from a file of its own (so a test can take the
+  // file away and see whether the picture is decoded again).
+  PictureRef FilePicture(const char* name, const char* colour) {
+    std::ofstream(dir / name) << "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' "
+                                 "height='64' fill='" << colour << "'/></svg>";
+    return Picture::Load((dir / name).string());
+  }
 };
 
 // The software renderer composes layers too (straightened from
@@ -345,6 +353,74 @@ TEST_F(SdlSoftwareTest, PanelPiecesMeetWithoutSeams) {
   int seams = 0;
   for (int col = 12; col < 120; ++col) seams += Difference(px[static_cast<size_t>((119 - 40) * 160 + col)], 0xffffffff) > 40;
   EXPECT_EQ(seams, 0);
+}
+
+// Screens open and close: the pictures of a closed screen let go of their
+// pixels a while after they left the screen, while a picture on screen keeps
+// them however long nothing moves (one still shown by the next screen too),
+// a picture drawn at a new size drops its old copy, and a screen opened
+// again draws its pictures again.
+TEST_F(SdlSoftwareTest, PicturesOffScreenLetGoOfTheirPixelsAndDrawAgain) {
+  PictureRef red = FilePicture("red.svg", "#ff0000"), blue = FilePicture("blue.svg", "#0000ff"),
+             shared = FilePicture("green.svg", "#00ff00");
+  ASSERT_TRUE(red && blue && shared);
+  auto draw = [&](const Picture& left, float size) {
+    renderer->BeginFrame(Color{0, 0, 0, 1});
+    renderer->DrawPicture(left, {10, 40, size, size}, Color::White(), {});
+    renderer->DrawPicture(*shared, {100, 40, 32, 32}, Color::White(), {});
+  };
+  auto hold = [&](const Picture& left, float size) {  // the screen sits still
+    for (long i = 0; i < SdlRenderer::kKeepPresents + 40; ++i) {
+      draw(left, size);
+      renderer->Present();
+    }
+  };
+  const size_t square = 32 * 32 * 4;
+  hold(*red, 32);
+  EXPECT_EQ(renderer->decodedBytes(), 2 * square) << "pictures on screen keep their pixels";
+  // The shared picture can no longer be decoded: it must never need to be.
+  std::filesystem::remove(dir / "green.svg");
+  EXPECT_FALSE(red->encodedHeld() || shared->encodedHeld()) << "decoded pictures keep no file";
+
+  hold(*blue, 32);
+  EXPECT_EQ(renderer->decodedBytes(), 2 * square) << "the closed screen's picture went, the shared one stayed";
+  hold(*blue, 48);
+  EXPECT_EQ(renderer->decodedBytes(), square + 48 * 48 * 4) << "the copy at the old size went";
+
+  draw(*red, 32);
+  std::vector<uint32_t> px = Pixels();
+  ASSERT_EQ(px.size(), 160u * 120u);
+  auto at = [&](int x, int y) { return px[static_cast<size_t>(y * 160 + x)]; };  // y down
+  EXPECT_LE(Difference(at(26, 64), 0xffff0000), 2) << "the screen opened again draws its picture";
+  EXPECT_LE(Difference(at(116, 64), 0xff00ff00), 2) << "the shared picture was never let go";
+  EXPECT_EQ(renderer->decodedBytes(), 2 * square + 48 * 48 * 4);
+}
+
+// Screens closed one after another within the wait keep no more pixels
+// off screen than the budget: the pictures that left first go first.
+TEST_F(SdlSoftwareTest, PicturesOffScreenKeepNoMoreThanTheBudget) {
+  const size_t square = 32 * 32 * 4;
+  renderer->offScreenBudget = square;
+  PictureRef first = FilePicture("a.svg", "#ff0000"), second = FilePicture("b.svg", "#0000ff"),
+             third = FilePicture("c.svg", "#00ff00");
+  auto draw = [&](const Picture& p) {
+    renderer->BeginFrame(Color{0, 0, 0, 1});
+    renderer->DrawPicture(p, {10, 40, 32, 32}, Color::White(), {});
+  };
+  for (const Picture* p : {first.get(), second.get(), third.get()})
+    for (int i = 0; i < 20; ++i) {
+      draw(*p);
+      renderer->Present();
+    }
+  EXPECT_EQ(renderer->decodedBytes(), 2 * square) << "the one on screen and the one that left last";
+  for (const char* name : {"a.svg", "b.svg"}) std::filesystem::remove(dir / name);
+  draw(*second);
+  std::vector<uint32_t> px = Pixels();
+  ASSERT_EQ(px.size(), 160u * 120u);
+  EXPECT_LE(Difference(px[64 * 160 + 26], 0xff0000ff), 2) << "kept: drawn without its file";
+  draw(*first);
+  px = Pixels();
+  EXPECT_LE(Difference(px[64 * 160 + 26], 0xff000000), 2) << "gone: it had to be decoded again, and its file is gone";
 }
 
 }  // namespace

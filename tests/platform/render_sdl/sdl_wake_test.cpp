@@ -43,7 +43,7 @@ TEST_F(Wake, AFinishedPictureWakesTheLoop) {
   Drain();
   std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>";
   SvgRasteriser pool(1);
-  SDL_Surface* s = pool.Rasterise(Picture::FromBytes(std::vector<uint8_t>(svg.begin(), svg.end()), "s.svg"), 8, 8).get();
+  SDL_Surface* s = pool.Rasterise(std::make_shared<const std::vector<uint8_t>>(svg.begin(), svg.end()), 8, 8).get();
   ASSERT_NE(s, nullptr);
   SDL_FreeSurface(s);
   EXPECT_TRUE(WaitForEvent(600));

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/picture.h"
+#include <memory>
 
 namespace pouty {
 namespace {
 
-std::shared_ptr<Picture> Square(const char* colour) {
+std::shared_ptr<const std::vector<uint8_t>> Square(const char* colour) {
   std::string svg = std::string("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>") +
                     "<rect width='10' height='10' fill='" + colour + "'/></svg>";
-  return Picture::FromBytes(std::vector<uint8_t>(svg.begin(), svg.end()), "square.svg");
+  return std::make_shared<const std::vector<uint8_t>>(svg.begin(), svg.end());
 }
 
 TEST(SvgRasteriser, EveryPictureComesBackAtItsSizeFromAFixedPool) {
