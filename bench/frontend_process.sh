@@ -9,7 +9,9 @@
 #   first  launch to the program's own "First frame presented (unix ms N)"
 #          line, ms, with the X server already up
 #   rss    resident memory at the end of the idle window, MB (VmRSS)
-#   cpu    CPU time of the whole process (every thread) over 10 s of idle,
+#   cpu    CPU time of the whole process (every thread, the sound mixer's
+#          too: the game plays its room music through SDL's dummy driver)
+#          over 10 s of idle,
 #          % of one core: the bare program from 3 s after launch, the game
 #          from 3 s after it shows the greeting or the 2048 board
 # and prints medians, the spread (lowest to highest run) and the ratios to
@@ -133,17 +135,23 @@ measure() {
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
   wait "$pid" || true
+  # Silent by accident would leave the mixer's cost out.
+  if grep -qF "No sound device" "$log"; then echo "$name: ran without sound:" >&2; grep -F "No sound device" "$log" >&2; return 1; fi
   local first
   first=$(grep -o 'unix ms [0-9]*' "$log" | head -1 | awk '{print $3}')
   awk -v f="$((first - t0))" -v r="$rss" -v c="$((c1 - c0))" -v t="$TICK" \
     'BEGIN {printf "%d %.1f %.1f\n", f, r / 1024, c * 100 / t / 10}' >>"$work/$name"
 }
 
-game() {  # SCENARIO: the game on a fresh data folder, offline
+# The game plays its room music through SDL's dummy driver, which pulls the
+# mixer at the device's pace as a sound card would (its thread is counted),
+# and plays nothing aloud.
+export SDL_AUDIODRIVER=dummy
+game() {  # SCENARIO: the game on a fresh data folder, offline, with its music
   local d="$work/run"
   rm -rf "$d"
   echo "$BUILD/pouty" --windowed --language EN --data-dir "$d/data" --config-dir "$d/config" \
-    --set audio=false --set ntp_host= --set cloud_folder="$d/cloud" --set region_code=DE \
+    --set ntp_host= --set cloud_folder="$d/cloud" --set region_code=DE \
     --set story_reading_speed=0 ${POUTY_ARGS:-} --scenario "$work/$1.yaml"
 }
 

@@ -402,6 +402,7 @@ void Engine::CleanUp() {
       Compact();
       auto& v = o->components_;
       auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+      o->found_.clear();
       if (it != v.end()) v.erase(it);
     }
   }

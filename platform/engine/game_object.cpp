@@ -14,6 +14,7 @@ GameObject::GameObject(std::string n, Scene* scene) : name(std::move(n)), scene_
 GameObject::~GameObject() {
   // Children go first, then our components, mirroring the destroy walk.
   children_.clear();
+  found_.clear();
   components_.clear();
 }
 
@@ -129,6 +130,7 @@ GameObject* GameObject::FindDeep(std::string_view n) const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  found_.clear();
   components_.push_back(std::move(c));
   if (activeInHierarchy() && !destroyed_)
     if (Engine* e = Engine::Current()) {

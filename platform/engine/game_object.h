@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -67,9 +68,23 @@ class GameObject {
   }
   template <typename T>
   T* GetComponent() const {
+    // The UI asks every object for its rectangle, canvas and mask many
+    // times a frame; a cast over every component each time was a sixth of
+    // an idle frame, so answers are remembered until the list changes.
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type && (!f.component || !f.component->destroyed())) return static_cast<T*>(f.cast);
+    T* first = nullptr;
+    Component* owner = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) {
+        first = t;
+        owner = c.get();
+        break;
+      }
+    std::erase_if(found_, [type](const Found& f) { return f.type == type; });
+    found_.push_back({type, owner, first});
+    return first;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -126,6 +141,14 @@ class GameObject {
   bool destroyed_ = false;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers by type (null: none); cleared whenever
+  // components_ changes.
+  struct Found {
+    const std::type_info* type;
+    Component* component;
+    void* cast;
+  };
+  mutable std::vector<Found> found_;
 };
 
 }  // namespace pouty

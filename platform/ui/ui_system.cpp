@@ -43,8 +43,11 @@ std::vector<Canvas*> Canvases() {
 
 void CollectGroups(GameObject* o, std::vector<LayoutGroup*>& out) {
   if (!o->activeSelf() || o->destroyed()) return;
-  for (auto* g : o->GetComponents<LayoutGroup>())
-    if (g->enabled()) out.push_back(g);
+  // Most objects have none: the remembered lookup answers that without
+  // building a list.
+  if (o->GetComponent<LayoutGroup>())
+    for (auto* g : o->GetComponents<LayoutGroup>())
+      if (g->enabled()) out.push_back(g);
   for (int i = 0; i < o->childCount(); ++i) CollectGroups(o->child(i), out);
 }
 
@@ -98,8 +101,9 @@ void UiSystem::Collect() {
         out.push_back({nullptr, clip, clipped, true, RectOf(o)->ScreenRect()});
         inLayer = true;
       }
-      for (auto* g : o->GetComponents<Graphic>())
-        if (g->enabled()) out.push_back({g, clip, clipped});
+      if (o->GetComponent<Graphic>())
+        for (auto* g : o->GetComponents<Graphic>())
+          if (g->enabled()) out.push_back({g, clip, clipped});
       for (int i = 0; i < o->childCount(); ++i) Walk(o->child(i), clip, clipped);
       if (group) {
         out.push_back({nullptr, clip, clipped, false});

@@ -13,6 +13,8 @@
 namespace pouty {
 namespace {
 
+constexpr int kRate = 22050;
+
 int Vol(float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * MIX_MAX_VOLUME)); }
 
 std::string Full(const std::string& path) {
@@ -125,7 +127,10 @@ void SdlMusicPlayer::Tick(float dt) {
 void SdlMusicPlayer::Apply() { Mix_VolumeMusic(Vol(fade_.volume())); }
 
 bool SdlAudio::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // At the rate every sound and music file of the game is made at: the
+  // music streams from its file, and at another rate it would be resampled
+  // in every callback. 1024 frames a callback: 46 ms, 21 wake-ups a second.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Warning(Cat("No sound device (", SDL_GetError(), "): the game runs silent"));
     return false;
   }

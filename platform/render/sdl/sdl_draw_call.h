@@ -32,9 +32,9 @@ struct SdlDrawCall {
 
 // The screen area (whole pixels, inside width x height) where `now` differs
 // from `last`, empty when they are the same; false when the frames cannot be
-// compared call for call (another count of calls, a new clear colour or clip
-// structure), so the whole frame must be drawn. `bounds` gives the area a
-// call covers.
+// compared call for call (a new clear colour or clip structure), so the
+// whole frame must be drawn. Calls shown or hidden between frames count by
+// their own area. `bounds` gives the area a call covers.
 bool DirtyArea(const std::vector<SdlDrawCall>& now, const std::vector<SdlDrawCall>& last,
                const std::function<RectF(const SdlDrawCall&)>& bounds, int width, int height, RectF* area);
 

@@ -13,10 +13,13 @@ bool SdlLayer::Shows(const SdlDrawCall& c) const {
   auto rel = [](const RectF& r, const RectF& in) {
     return RectF((r.x - in.x) / in.w, (r.y - in.y) / in.h, r.w / in.w, r.h / in.h);
   };
-  auto near = [](const RectF& p, const RectF& q) {
-    constexpr float e = 1e-4f;
-    return std::fabs(p.x - q.x) < e && std::fabs(p.y - q.y) < e && std::fabs(p.w - q.w) < e &&
-           std::fabs(p.h - q.h) < e;
+  // Within half a pixel of where it was composed: a turned arm under a
+  // breath's stretch slides by a fraction of a pixel per step, which the
+  // texture need not follow.
+  const float ex = kNear / a.w, ey = kNear / a.h;
+  auto near = [ex, ey](const RectF& p, const RectF& q) {
+    return std::fabs(p.x - q.x) < ex && std::fabs(p.y - q.y) < ey && std::fabs(p.w - q.w) < ex &&
+           std::fabs(p.h - q.h) < ey;
   };
   for (size_t i = 0; i < cmds.size(); ++i) {
     SdlDrawCall x = cmds[i];
@@ -56,7 +59,8 @@ bool SdlLayer::Fit(SDL_Renderer* r, int needW, int needH, SDL_BlendMode blend) {
 
 void SdlLayer::Free() {
   if (tex) SDL_DestroyTexture(tex);
-  tex = nullptr;
+  if (view) SDL_DestroyTexture(view);
+  tex = view = nullptr;
 }
 
 }  // namespace pouty

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/sdl/sdl_draw_call.h"
@@ -14,6 +15,8 @@ namespace pouty {
 
 struct SdlLayer {
   static constexpr float kStretch = 0.02f;
+  // How far (composed pixels) a part may sit from where it was composed.
+  static constexpr float kNear = 0.5f;
 
   SDL_Texture* tex = nullptr;
   int texW = 0, texH = 0;  // the texture
@@ -22,6 +25,14 @@ struct SdlLayer {
   Vector2 origin{};  // the screen pixel at its bottom-left corner
   std::vector<SdlDrawCall> cmds;
   bool complete = false;  // false: a part was still being rasterised
+  // SDL's software renderer cannot blend premultiplied colour: there the
+  // composed texture is read back once, turned into straight alpha and cut
+  // to its visible pixels (`content`, y down in the composed part), and
+  // `view` is what gets drawn. `serial` names each composition of it.
+  SDL_Texture* view = nullptr;
+  SDL_Rect content{};
+  uint64_t slot = 0, serial = 0;
+  long lastUsed = 0;  // the renderer's frame it was last drawn in
 
   // Whether this layer's texture shows `c`'s calls.
   bool Shows(const SdlDrawCall& c) const;

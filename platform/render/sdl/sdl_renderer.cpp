@@ -17,6 +17,8 @@
 namespace pouty {
 namespace {
 
+// Compositions kept for each layer.
+constexpr size_t kLayerVariants = 3;
 // Textures not drawn for this many frames are freed.
 constexpr long kKeepFrames = 120;
 // SVG pictures are rasterised at sizes rounded up to this step, so a widget
@@ -77,7 +79,9 @@ SdlRenderer::~SdlRenderer() {
     if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
   for (auto& [k, c] : pictures_)
     if (c.tex) SDL_DestroyTexture(c.tex);
-  for (Layer& l : layers_) l.Free();
+  for (auto& [k, c] : scaled_) SDL_DestroyTexture(c.tex);
+  for (auto& variants : layers_)
+    for (Layer& l : variants) l.Free();
   if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -201,9 +205,9 @@ RectF SdlRenderer::Bounds(const Cmd& c) {
   switch (c.kind) {
     case Cmd::Kind::Rect:
     case Cmd::Kind::Gradient:
-    case Cmd::Kind::Layer:
     case Cmd::Kind::Triangles:
       return c.rect;
+    case Cmd::Kind::Layer: return LayerBounds(c);
     case Cmd::Kind::Picture: {
       if (c.options.rotation == 0) return c.rect;
       float r = std::sqrt(c.rect.w * c.rect.w + c.rect.h * c.rect.h) / 2;
@@ -252,7 +256,10 @@ void SdlRenderer::Flush(bool force) {
   invalid_ = false;
   ++frame_;
   ExecAll(cmds_, partial ? &area : nullptr);
-  if (frame_ % 30 == 0) text_.Evict(frame_, kKeepFrames);
+  if (frame_ % 30 == 0) {
+    text_.Evict(frame_, kKeepFrames);
+    EvictScaled(kKeepFrames);
+  }
   last_.swap(cmds_);
 }
 
@@ -294,7 +301,9 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   const float x0 = std::floor(c.rect.x), y0 = std::floor(c.rect.y);
   const int w = static_cast<int>(std::ceil(c.rect.xMax()) - x0), h = static_cast<int>(std::ceil(c.rect.yMax()) - y0);
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
-  if (!l.Fit(r_, w, h, premultiplied_)) {
+  // The software renderer blends straight alpha only: its layers are
+  // straightened once composed (Straighten).
+  if (!l.Fit(r_, w, h, software_ ? SDL_BLENDMODE_BLEND : premultiplied_)) {
     // Without target textures or custom blending, layers draw part by part.
     layersFailed_ = true;
     Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
@@ -314,6 +323,7 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   for (const Cmd& k : *c.inner) Exec(k);
   FlushBatch();
   composing_ = false;
+  const bool straight = !software_ || Straighten(l);
   dirty_ = dirty;
   SDL_SetRenderTarget(r_, back);
   ApplyClip();
@@ -321,6 +331,11 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
   l.origin = origin_;
   l.cmds = *c.inner;
   l.complete = !incomplete_;
+  if (!straight) {
+    layersFailed_ = true;
+    Log::Info(Cat("Drawing layers part by part: ", SDL_GetError()));
+    return false;
+  }
   ++layersComposed_;
   return true;
 }
@@ -328,30 +343,53 @@ bool SdlRenderer::Compose(Layer& l, const Cmd& c) {
 void SdlRenderer::ExecLayer(const Cmd& c) {
   const size_t n = layerIndex_++;
   bool cacheable = !layersFailed_ && !composing_ && Layer::Cacheable(c);
+  Layer* shown = nullptr;
   if (cacheable) {
     if (layers_.size() <= n) layers_.resize(n + 1);
-    Layer& l = layers_[n];
-    if (l.Shows(c)) {
+    // A few compositions are kept, so a face that comes back (the eyes
+    // open again after a blink) is not composed again.
+    std::vector<Layer>& variants = layers_[n];
+    for (Layer& v : variants)
+      if (v.Shows(c)) {
+        shown = &v;
+        break;
+      }
+    if (shown) {
       // Its parts stay cached for the next time it is composed.
       for (const Cmd& k : *c.inner)
         if (k.kind == Cmd::Kind::Picture)
           if (auto it = pictures_.find(PictureKey(*k.picture, k.rect, k.options)); it != pictures_.end())
             it->second.lastUsed = frame_;
-    } else if (!Compose(l, c)) {
-      cacheable = false;
+    } else {
+      if (variants.size() < kLayerVariants) variants.emplace_back();
+      Layer* oldest = &variants.back();
+      for (Layer& v : variants)
+        if (!v.tex || v.lastUsed < oldest->lastUsed) oldest = &v;
+      if (Compose(*oldest, c)) shown = oldest;
+      else cacheable = false;
     }
   }
-  if (!cacheable) {
+  if (!cacheable || !shown) {
     for (const Cmd& k : *c.inner) Exec(k);
     return;
   }
-  const Layer& l = layers_[n];
+  shown->lastUsed = frame_;
+  const Layer& l = *shown;
   // One to one where it was composed; moved and stretched with its bounds.
   const float sx = c.rect.w / l.bounds.w, sy = c.rect.h / l.bounds.h;
   RectF dst(c.rect.x + (l.origin.x - l.bounds.x) * sx, c.rect.y + (l.origin.y - l.bounds.y) * sy,
             static_cast<float>(l.w) * sx, static_cast<float>(l.h) * sy);
-  SDL_Rect src{0, 0, l.w, l.h};
   SDL_FRect f = Flip(dst);
+  if (software_) {
+    // Its visible part, at the size it is drawn.
+    const SDL_Rect& k = l.content;
+    if (!l.view || k.w <= 0 || k.h <= 0) return;
+    const SDL_FRect g{f.x + static_cast<float>(k.x) * sx, f.y + static_cast<float>(k.y) * sy,
+                      static_cast<float>(k.w) * sx, static_cast<float>(k.h) * sy};
+    Batch(l.slot, l.serial, l.view, {0, 0, k.w, k.h}, k.w, k.h, g, Color::White());
+    return;
+  }
+  SDL_Rect src{0, 0, l.w, l.h};
   SDL_RenderCopyF(r_, l.tex, &src, &f);
 }
 
@@ -513,6 +551,7 @@ SdlRenderer::Cached SdlRenderer::FromSurface(SDL_Surface* s) {
     }
   }
   c.tex = SDL_CreateTextureFromSurface(r_, keep);
+  c.serial = ++serials_;
   if (keep != s) SDL_FreeSurface(keep);
   if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
   return c;
@@ -582,7 +621,7 @@ void SdlRenderer::ExecPicture(const Picture& p, const RectF& dst, Color tint, co
   int flip = (o.flipX ? SDL_FLIP_HORIZONTAL : 0) | (o.flipY ? SDL_FLIP_VERTICAL : 0);
   // The plain copy batches with its neighbours; the rotating one is dearer.
   if (flip == 0 && o.rotation == 0) {
-    Batch(c->tex, part, c->content.w, c->content.h, g, tint);
+    Batch(c->serial, c->serial, c->tex, part, c->content.w, c->content.h, g, tint);
   } else {
     FlushBatch();
     SDL_SetTextureColorMod(c->tex, B(tint.r), B(tint.g), B(tint.b));

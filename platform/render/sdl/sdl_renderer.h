@@ -119,6 +119,14 @@ class SdlRenderer : public Renderer {
     long shownAt = 0;        // presents_ when last on screen
     Uint64 shownMs = 0;      // and SDL_GetTicks64 then
     size_t bytes = 0;
+    uint64_t serial = 0;     // names this texture's pixels (pointers are reused)
+  };
+  // A part of a texture kept at the size it is drawn (software renderer).
+  struct ScaledCopy {
+    SDL_Texture* tex = nullptr;
+    uint64_t source = 0;  // the serial of the pixels it was made from
+    int w = 0, h = 0;
+    long lastUsed = 0;
   };
   // Sends the recorded frame to SDL unless it equals the last one (or `force`).
   void Flush(bool force);
@@ -137,7 +145,20 @@ class SdlRenderer : public Renderer {
   // Plain picture copies of one texture in a row go to SDL as one batch of
   // geometry (a house of tiles from one sheet: one draw, not thousands);
   // any other command, a texture change or the end of a pass sends it.
-  void Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& dst, Color tint);
+  // `owner` names the texture (a picture, a layer), `serial` its pixels.
+  void Batch(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int texW, int texH,
+             const SDL_FRect& dst, Color tint);
+  // The software renderer: `part` of `tex` at w x h, made once and kept
+  // while it is drawn at that size (nullptr: draw it scaled).
+  SDL_Texture* Scaled(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int w, int h);
+  // Frees the scaled copies not drawn for `frames` frames.
+  void EvictScaled(long frames);
+  // The software renderer: the composed layer read back as straight alpha,
+  // cut to its visible pixels.
+  bool Straighten(Layer& layer);
+  // Where a layer's calls draw: the visible part of its texture while that
+  // texture shows them, else its whole bounds.
+  RectF LayerBounds(const Cmd& c) const;
   void FlushBatch();
   bool Compose(Layer& layer, const Cmd& c);
   std::vector<Cmd>& Out() { return layerAt_ ? *cmds_[*layerAt_].inner : cmds_; }
@@ -156,6 +177,8 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* r_;
   SdlTextCache text_;
   std::map<std::tuple<uint64_t, int, int>, Cached> pictures_;
+  std::map<std::tuple<uint64_t, int, int, int, int>, ScaledCopy> scaled_;  // by owner and part
+  uint64_t serials_ = 0;
   size_t decodedBytes_ = 0;
   long presents_ = 0;
   SvgRasteriser rasteriser_;
@@ -175,7 +198,7 @@ class SdlRenderer : public Renderer {
   int w_ = 1, h_ = 1;
   long frame_ = 0;
   std::optional<size_t> layerAt_;  // the layer being recorded, in cmds_
-  std::vector<Layer> layers_;      // by order in the frame
+  std::vector<std::vector<Layer>> layers_;  // by order in the frame, a few compositions each
   size_t layerIndex_ = 0;
   // While composing a layer: its bottom-left corner and height on screen.
   bool composing_ = false, incomplete_ = false, layersFailed_ = false;

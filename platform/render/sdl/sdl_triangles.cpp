@@ -95,17 +95,28 @@ void SdlRenderer::ExecTriangles(const Cmd& c) {
   SDL_RenderGeometry(r_, tex, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
-void SdlRenderer::Batch(SDL_Texture* tex, const SDL_Rect& part, int texW, int texH, const SDL_FRect& g, Color tint) {
+void SdlRenderer::Batch(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int texW, int texH,
+                        const SDL_FRect& g, Color tint) {
   if (software_) {
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
     // It cuts each float edge on its own, so neighbours (the pieces of a
     // nine-slice panel) open gaps; edges snapped to pixels meet again.
     const int x0 = static_cast<int>(std::lround(g.x)), x1 = static_cast<int>(std::lround(g.x + g.w));
     const int y0 = static_cast<int>(std::lround(g.y)), y1 = static_cast<int>(std::lround(g.y + g.h));
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderCopy(r_, tex, &part, &d);
+    SDL_Rect from = part;
+    // A scaled copy costs a stretch of the whole part at every draw (and a
+    // scratch picture of its size when it pokes out of the window), however
+    // little of it the frame redraws; kept at its drawn size it is only
+    // blended where the clip lets it.
+    if (!composing_ && (part.w != d.w || part.h != d.h))
+      if (SDL_Texture* kept = Scaled(owner, serial, tex, part, d.w, d.h)) {
+        tex = kept;
+        from = {0, 0, d.w, d.h};
+      }
+    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    SDL_RenderCopy(r_, tex, &from, &d);
     return;
   }
   if (tex != batchTex_) FlushBatch();

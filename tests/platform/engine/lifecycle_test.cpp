@@ -138,6 +138,28 @@ TEST_F(Lifecycle, AComponentAndThenItsObjectDestroyedInOneFrame) {
   EXPECT_EQ(engine.scene().Find("O"), nullptr);
 }
 
+// Lookups by type are remembered; adding or destroying a component must
+// change the answer at once, and a base type finds the first match.
+TEST_F(Lifecycle, GetComponentFollowsAddedAndDestroyedComponents) {
+  struct Other : Component {};
+  GameObject* o = engine.scene().Create("O");
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  o->AddComponent<Other>();
+  Recorder* a = o->AddComponent<Recorder>("a");
+  Recorder* b = o->AddComponent<Recorder>("b");
+  EXPECT_EQ(o->GetComponent<Recorder>(), a);
+  EXPECT_EQ(o->GetComponent<Component>(), o->components().front().get());
+  Engine::Destroy(a);
+  EXPECT_EQ(o->GetComponent<Recorder>(), b) << "a destroyed component is not found, even before it goes";
+  engine.Step(0.01);
+  EXPECT_EQ(o->GetComponent<Recorder>(), b);
+  Engine::Destroy(b);
+  engine.Step(0.01);
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  Recorder* c = o->AddComponent<Recorder>("c");
+  EXPECT_EQ(o->GetComponent<Recorder>(), c);
+}
+
 TEST_F(Lifecycle, ComponentsWithoutUpdateLeaveThePass) {
   struct Quiet : Component {};
   GameObject* go = engine.scene().Create("Q");

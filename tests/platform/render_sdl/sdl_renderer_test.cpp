@@ -16,6 +16,7 @@
 
 #include "platform/render/picture.h"
 #include "platform/render/picture_atlas.h"
+#include "platform/render/sdl/sdl_draw_call.h"
 #include "platform/render/sdl/sdl_renderer.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,9 +67,19 @@ class SdlLayerTest : public ::testing::Test {
     return Pixels();
   }
   std::vector<uint32_t> Pixels() {
+    std::vector<uint32_t> px = Read();
+    renderer->Present();
+    return px;
+  }
+  // What the window shows after the frame is presented (in part, if only
+  // part of it changed).
+  std::vector<uint32_t> Shown() {
+    renderer->Present();
+    return Read();
+  }
+  std::vector<uint32_t> Read() {
     std::string path = (dir / "frame.png").string(), error;
     EXPECT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-    renderer->Present();
     SDL_Surface* s = IMG_Load(path.c_str());
     std::vector<uint32_t> px;
     if (!s) return px;
@@ -92,9 +103,12 @@ class SdlLayerTest : public ::testing::Test {
   std::filesystem::path dir;
   PictureRef square = Svg("<rect x='8' y='8' width='40' height='40' fill='#2040c0' fill-opacity='0.5'/>");
   PictureRef circle = Svg("<circle cx='36' cy='36' r='22' fill='#e03020' fill-opacity='0.6'/>");
+  void CheckLayer();
 };
 
-TEST_F(SdlLayerTest, ALayerLooksLikeItsPartsAndIsComposedOnlyWhenAPartChanges) {
+TEST_F(SdlLayerTest, ALayerLooksLikeItsPartsAndIsComposedOnlyWhenAPartChanges) { CheckLayer(); }
+
+void SdlLayerTest::CheckLayer() {
   // Off the pixel grid, as her rectangle usually is.
   const RectF at(20.4f, 10.7f, 96.3f, 95.8f);
   std::vector<uint32_t> parts = Frame(false, at);
@@ -229,6 +243,98 @@ class SdlSoftwareTest : public SdlLayerTest {
     return Picture::Load((dir / name).string());
   }
 };
+
+// The software renderer composes layers too (straightened from
+// premultiplied colour), and must look like the parts drawn one by one.
+TEST_F(SdlSoftwareTest, ALayerLooksLikeItsPartsAndIsComposedOnlyWhenAPartChanges) {
+  CheckLayer();
+  EXPECT_GT(renderer->layersComposed(), 0);
+}
+
+// Frames redrawn only where they changed must show what a whole redraw
+// would: a breath (the layer a pixel taller), a light shown and hidden
+// (calls added and removed), the layer moved, over a backdrop that pokes
+// out of the window (kept at its drawn size) and a panel over it all.
+TEST_F(SdlSoftwareTest, APartialFrameLooksLikeAWholeOne) {
+  PictureRef backdrop = Svg("<rect width='64' height='64' fill='#d0a070'/><rect x='10' y='6' width='30' height='40' fill='#3060a0'/>"
+                            "<circle cx='44' cy='44' r='14' fill='#f0e0a0'/>");
+  struct Step {
+    const char* name;
+    RectF her;
+    bool light;
+  } steps[] = {
+      {"first", {40.3f, -20.6f, 70.2f, 140.4f}, false},
+      {"a breath", {40.3f, -20.6f, 70.2f, 141.4f}, false},
+      {"the light on", {40.3f, -20.6f, 70.2f, 141.4f}, true},
+      {"moved", {47.8f, -20.6f, 70.2f, 141.4f}, true},
+      {"the light off", {47.8f, -20.6f, 70.2f, 141.4f}, false},
+  };
+  auto frame = [&](const Step& s) {
+    renderer->BeginFrame(Color{0.2f, 0.6f, 0.3f, 1});
+    renderer->DrawPicture(*backdrop, {-20.5f, -10.2f, 200.7f, 140.3f}, Color::White(), {});
+    renderer->BeginLayer(s.her);
+    renderer->DrawPicture(*square, s.her, Color::White(), {});
+    renderer->DrawPicture(*circle, s.her, Color{1, 1, 1, 0.8f}, {});
+    renderer->EndLayer();
+    if (s.light) renderer->DrawPicture(*circle, {118.3f, 84.6f, 20, 20}, Color::White(), {});
+    renderer->DrawPicture(*square, {2.5f, 2.5f, 60, 30}, Color::White(), {});
+  };
+  for (const Step& s : steps) {
+    frame(s);
+    std::vector<uint32_t> partial = Shown();
+    renderer->Invalidate();
+    frame(s);
+    std::vector<uint32_t> whole = Shown();
+    ASSERT_EQ(partial.size(), 160u * 120u) << s.name;
+    ASSERT_EQ(whole.size(), partial.size());
+    int off = 0;
+    for (size_t i = 0; i < whole.size(); ++i) off += Difference(partial[i], whole[i]) > 2;
+    EXPECT_EQ(off, 0) << s.name;
+  }
+}
+
+// Which area of a frame changed since the last one.
+TEST(SdlDirtyArea, CoversWhatChangedAndGivesUpWhenTheStructureChanges) {
+  using Kind = SdlDrawCall::Kind;
+  auto rect = [](RectF r) {
+    SdlDrawCall c(Kind::Rect);
+    c.rect = r;
+    return c;
+  };
+  const std::vector<SdlDrawCall> base = {SdlDrawCall(Kind::Clear), rect({10, 10, 20, 20}), rect({50, 50, 10, 10})};
+  auto with = [&](auto change) {
+    std::vector<SdlDrawCall> v = base;
+    change(v);
+    return v;
+  };
+  SdlDrawCall push(Kind::PushClip);
+  push.rect = {0, 0, 40, 40};
+  SdlDrawCall blue(Kind::Clear);
+  blue.color = {0, 0, 1, 1};
+  struct Case {
+    const char* name;
+    std::vector<SdlDrawCall> now;
+    bool comparable;
+    RectF area;
+  } cases[] = {
+      {"the same", base, true, {}},
+      {"moved", with([&](auto& v) { v[2] = rect({60, 50, 10, 10}); }), true, {50, 50, 20, 10}},
+      {"off the pixel grid", with([&](auto& v) { v[2] = rect({50.5f, 50, 10, 10}); }), true, {50, 50, 11, 10}},
+      {"shown", with([&](auto& v) { v.insert(v.begin() + 2, rect({100, 20, 5, 5})); }), true, {100, 20, 5, 5}},
+      {"hidden", with([&](auto& v) { v.erase(v.begin() + 1); }), true, {10, 10, 20, 20}},
+      {"shown last", with([&](auto& v) { v.push_back(rect({0, 90, 8, 8})); }), true, {0, 90, 8, 8}},
+      {"a clip came", with([&](auto& v) { v.insert(v.begin() + 1, {push, SdlDrawCall(Kind::PopClip)}); }), false, {}},
+      {"a new clear colour", with([&](auto& v) { v[0] = blue; }), false, {}},
+  };
+  for (const Case& c : cases) {
+    RectF area{-1, -1, -1, -1};
+    const bool comparable = DirtyArea(c.now, base, [](const SdlDrawCall& k) { return k.kind == Kind::Rect ? k.rect : RectF(0, 0, 160, 120); }, 160, 120, &area);
+    EXPECT_EQ(comparable, c.comparable) << c.name;
+    if (comparable && c.comparable) {
+      EXPECT_TRUE(area == c.area) << c.name << ": " << area.x << " " << area.y << " " << area.w << " " << area.h;
+    }
+  }
+}
 
 // A panel is pieces of one picture side by side at fractional places; the
 // software renderer cut each edge on its own and left a line between them.
