@@ -427,9 +427,11 @@ void SdlRenderer::EvictPictures() {
   size_t freed = 0, offScreen = 0;
   using Entry = decltype(pictures_)::iterator;
   std::vector<Entry> waiting;  // off screen, not due yet
+  std::vector<uint64_t> gone;  // serials of the pixels freed
   auto drop = [&](Entry it) {
     if (it->second.tex) SDL_DestroyTexture(it->second.tex);
     freed += it->second.bytes;
+    gone.push_back(it->second.serial);
     pictures_.erase(it);
   };
   for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -454,6 +456,9 @@ void SdlRenderer::EvictPictures() {
     }
   }
   decodedBytes_ -= freed;
+  // Copies kept at a drawn size go with the pixels they were made from: they
+  // are counted by drawn frames, and a screen that sits still draws none.
+  if (!gone.empty()) DropScaledOf(gone);
 #ifdef __GLIBC__
   // Textures are many small blocks among the rest of the heap, which the
   // allocator keeps for the process; hand the whole pages they left back,

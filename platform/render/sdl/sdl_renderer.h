@@ -107,6 +107,8 @@ class SdlRenderer : public Renderer {
   long layersComposed() const { return layersComposed_; }
   // Batches of picture copies sent to SDL so far.
   long batchesSent() const { return batchesSent_; }
+  // Parts kept at the size they are drawn (software renderer).
+  size_t scaledCount() const { return scaled_.size(); }
 
  private:
   using Cmd = SdlDrawCall;
@@ -153,6 +155,8 @@ class SdlRenderer : public Renderer {
   SDL_Texture* Scaled(uint64_t owner, uint64_t serial, SDL_Texture* tex, const SDL_Rect& part, int w, int h);
   // Frees the scaled copies not drawn for `frames` frames.
   void EvictScaled(long frames);
+  // Frees the scaled copies made from the pixels of these serials.
+  void DropScaledOf(std::vector<uint64_t> serials);
   // The software renderer: the composed layer read back as straight alpha,
   // cut to its visible pixels.
   bool Straighten(Layer& layer);

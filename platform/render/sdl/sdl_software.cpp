@@ -59,6 +59,18 @@ void SdlRenderer::EvictScaled(long frames) {
   }
 }
 
+void SdlRenderer::DropScaledOf(std::vector<uint64_t> serials) {
+  std::sort(serials.begin(), serials.end());
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (std::binary_search(serials.begin(), serials.end(), it->second.source)) {
+      SDL_DestroyTexture(it->second.tex);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 bool SdlRenderer::Straighten(Layer& l) {
   // Blended into a clear texture, the parts left premultiplied colour.
   std::vector<Uint32> px(static_cast<size_t>(l.w) * static_cast<size_t>(l.h));

@@ -396,6 +396,27 @@ TEST_F(SdlSoftwareTest, PicturesOffScreenLetGoOfTheirPixelsAndDrawAgain) {
   EXPECT_EQ(renderer->decodedBytes(), 2 * square + 48 * 48 * 4);
 }
 
+// A part drawn stretched is kept at its drawn size; that copy goes with the
+// picture's pixels when the screen closes, though a still screen draws no
+// frames to age it by.
+TEST_F(SdlSoftwareTest, StretchedCopiesGoWithTheirPictureOffScreen) {
+  PictureRef half = FilePicture("half.svg", "#ff0000"), other = FilePicture("other.svg", "#0000ff");
+  ASSERT_TRUE(half && other);
+  auto hold = [&](const Picture& p, bool stretched) {
+    for (long i = 0; i < SdlRenderer::kKeepPresents + 40; ++i) {
+      renderer->BeginFrame(Color{0, 0, 0, 1});
+      DrawOptions o;
+      if (stretched) o.source = {0, 0, 0.5f, 1};  // its left half over the whole square
+      renderer->DrawPicture(p, {10, 40, 32, 32}, Color::White(), o);
+      renderer->Present();
+    }
+  };
+  hold(*half, true);
+  ASSERT_EQ(renderer->scaledCount(), 1u) << "the stretched half is kept at its drawn size";
+  hold(*other, false);
+  EXPECT_EQ(renderer->scaledCount(), 0u) << "the closed screen's stretched copy went with its picture";
+}
+
 // Screens closed one after another within the wait keep no more pixels
 // off screen than the budget: the pictures that left first go first.
 TEST_F(SdlSoftwareTest, PicturesOffScreenKeepNoMoreThanTheBudget) {
