@@ -39,24 +39,9 @@ cleanup() {
 trap cleanup EXIT
 TICK=$(getconf CLK_TCK)
 
-# A display nobody holds: no socket, no lock file, and our server stays up.
-for n in $(seq 140 199); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$n ]] && break
-    kill -0 "$xpid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$xpid" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$xpid" 2>/dev/null || true
-  xpid=""
-done
-[[ -n $xpid ]] || { echo "frontend_process.sh: no free X display" >&2; exit 1; }
+# shellcheck source=bench/xvfb_display.sh
+source "$ROOT/bench/xvfb_display.sh"
+start_xvfb 140 199 "$work/xvfb.log" || { echo "frontend_process.sh: no free X display" >&2; exit 1; }
 
 # The first visit up to the greeting (consent, then the offline greeting),
 # and on to a 2048 round; then the game sits still until stopped.
