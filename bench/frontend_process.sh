@@ -45,16 +45,7 @@ start_xvfb 140 199 "$work/xvfb.log" || { echo "frontend_process.sh: no free X di
 
 # The first visit up to the greeting (consent, then the offline greeting),
 # and on to a 2048 round; then the game sits still until stopped.
-cat >"$work/greeting.yaml" <<'EOF'
-- clock: "2026-03-10T15:00:00+01:00"
-- tap: Main/UI/Dialogue/Box
-- tap: Main/UI/Dialogue/Box
-- tap: Main/UI/Dialogue/Box
-- tap_text: "I agree"
-- expect_text: "Deal. Now stop getting distracted."
-- tap: Main/UI/Dialogue/Box
-- expect_text: "Internet's down again? And your clock's lying. Fine, we'll play the old-fashioned way."
-EOF
+cp "$ROOT/bench/greeting.yaml" "$work/greeting.yaml"
 cp "$work/greeting.yaml" "$work/board.yaml"
 cat >>"$work/board.yaml" <<'EOF'
 - tap: Main/UI/Dialogue/Box

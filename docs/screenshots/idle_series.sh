@@ -25,16 +25,7 @@ trap cleanup EXIT
 mkdir -p "$work/fb"
 
 # The first visit up to the offline greeting, then the game sits still.
-cat >"$work/greeting.yaml" <<'EOF'
-- clock: "2026-03-10T15:00:00+01:00"
-- tap: Main/UI/Dialogue/Box
-- tap: Main/UI/Dialogue/Box
-- tap: Main/UI/Dialogue/Box
-- tap_text: "I agree"
-- expect_text: "Deal. Now stop getting distracted."
-- tap: Main/UI/Dialogue/Box
-- expect_text: "Internet's down again? And your clock's lying. Fine, we'll play the old-fashioned way."
-EOF
+cp "$here/../../bench/greeting.yaml" "$work/greeting.yaml"
 # Long enough for the series; then the game ends and so does its X server.
 awk -v n="$frames" -v s="$step" 'BEGIN {printf "- wait: %d\n", n * s * 2 + 5}' >>"$work/greeting.yaml"
 d=$work/run
